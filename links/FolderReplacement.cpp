@@ -1,0 +1,23 @@
+// The link manager's move of links from one folder to another over the design file.
+#include "host/msoutput.h"
+#include "links/CellHeaderScan.h"
+#include "links/LinkManTexts.h"
+#include "links/TableLinkRewrite.h"
+#include "links/XlsLinkManDlg.h"
+#include "platform/msgbox.h"
+#include "support/SehException.h"
+#include "support/TextCompare.h"
+
+bool CXlsLinkManDlg::ReplaceAllLink(const std::string& oldFolder, const std::string& newFolder) {
+  if (EqualsNoCase(oldFolder, newFolder)) return true;
+  try {
+    for (ULong filePos : CellHeaderPositions())
+      if (MoveTableToFolder(filePos, oldFolder, newFolder) == TableRewrite::Stop) return false;
+    return true;
+  } catch (win_seh_exception& e) {
+    ShowFaultReport(e.report(kReplaceAllLinkOperation));
+  } catch (...) {
+    MessageBoxA(nullptr, kReplaceLinkFailed, kLinkManBoxTitle, MB_OK | MB_ICONINFORMATION);
+  }
+  return false;
+}
