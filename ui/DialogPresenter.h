@@ -4,16 +4,21 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/dialogview.h"
+#include "ui/EditableListCtrl.h"
 #include "ui/ListModel.h"
 
 class CDialogPresenter : public IDialogPresenter {
  public:
   CDialogPresenter(const char* templateName, std::string caption, HWND parent)
       : templateName_(templateName), caption_(std::move(caption)), parent_(parent) {}
+  // Its lists call back into it.
+  CDialogPresenter(const CDialogPresenter&) = delete;
+  CDialogPresenter& operator=(const CDialogPresenter&) = delete;
 
   // Shows the dialog and returns the result it was ended with.
   LONG_PTR DoModal() { return DoModalDialog(parent_, *this); }
@@ -25,21 +30,33 @@ class CDialogPresenter : public IDialogPresenter {
   void OnRowsSelected(int listId, const std::vector<int>& rows) override;
   // OK and Cancel end the dialog with their own id.
   void OnCommand(int controlId) override;
+  void OnCellDoubleClicked(int listId, int row, int column) override;
+  void OnCellEditEnded(int listId, const std::string& text, int key) override;
 
   std::vector<int> ControlIds() const override { return order_; }
   std::string ControlText(int controlId) const override;
+  std::vector<std::string> ControlItems(int controlId) const override;
   bool ControlEnabled(int controlId) const override;
   std::vector<int> ListIds() const override;
   std::vector<std::string> ListColumns(int listId) const override;
   std::vector<std::vector<std::string>> ListRows(int listId) const override;
   std::vector<int> SelectedRows(int listId) const override;
+  bool EditingCell(int listId, int* row, int* column) const override;
   bool Ended(LONG_PTR* result) const override;
 
  protected:
   // A control with its initial text: an edit box's content or a button's label.
   void AddControl(int controlId, const std::string& text = "");
+  // A drop-down list: its text is one of its choices, which it keeps sorted.
+  void AddDropDownList(int controlId);
+  void ResetContent(int controlId);
+  void AddString(int controlId, const std::string& choice);
   CListModel& AddList(int listId);
-  CListModel& List(int listId) { return lists_[listId]; }
+  // A list whose cells are edited in place; its messages come to OnListNotify.
+  CEditableListCtrl& AddEditableList(int listId);
+  // Declared lists only.
+  CListModel& List(int listId) { return *lists_.at(listId); }
+  const CListModel& List(int listId) const { return *lists_.at(listId); }
 
   std::string GetDlgItemText(int controlId) const { return ControlText(controlId); }
   void SetDlgItemText(int controlId, const std::string& text);
@@ -49,18 +66,23 @@ class CDialogPresenter : public IDialogPresenter {
 
   // After the person changed the selection of a list.
   virtual void OnSelectionChanged(int listId) {}
+  // The in-place editing messages of an editable list (kMsgCellEdit...).
+  virtual void OnListNotify(int listId, UINT message, int row, int column) {}
 
  private:
   struct Control {
     std::string text;
     bool enabled = true;
+    bool dropDownList = false;
+    std::vector<std::string> items;  // a drop-down list's choices, sorted
   };
+  CEditableListCtrl* EditableList(int listId) const;
   const char* templateName_;
   std::string caption_;
   HWND parent_;
   std::vector<int> order_;
   std::map<int, Control> controls_;
-  std::map<int, CListModel> lists_;
+  std::map<int, std::unique_ptr<CListModel>> lists_;
   bool ended_ = false;
   LONG_PTR result_ = 0;
 };
