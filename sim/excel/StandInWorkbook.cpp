@@ -1,4 +1,5 @@
 // A workbook, its sheets collection and its built-in document properties.
+#include "sim/SimFailures.h"
 #include "sim/excel/ExcelErrors.h"
 #include "sim/excel/StandInObjects.h"
 #include "sim/platform/TextCase.h"
@@ -53,6 +54,9 @@ class StandInWorkbook : public ExcelWorkbook {
 
   std::string FullName() override {
     Check();
+    // Excel busy with a dialog of its own refuses calls from other processes.
+    if (ShouldFail("WorkbookFullName"))
+      Raise(static_cast<HRESULT>(0x8001010A), "The message filter indicated that the application is busy.");
     return book_->fullName;
   }
 

@@ -359,6 +359,19 @@ TEST_F(CreateFlowTest, AFaultInsideTheProjectWiseComponentIsReportedAndTheTableP
   EXPECT_EQ(1u, Elements().size());
 }
 
+// An automation error inside the output names the operation and the last step it
+// reached, then Excel's own text; no table is waiting for a data point.
+TEST_F(CreateFlowTest, AnAutomationErrorWhileOutputtingNamesTheStepReached) {
+  StartCreate();
+  sim::FailOperation("WorkbookFullName");
+  ASSERT_EQ("", Send({{"ranges", {Range(1, 1)}}}));
+  const auto boxes = sim::OutputTexts(sim::OutputKind::HostMessageBox);
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ("CSignalDlg::OnOutputToDgn, 3 - The message filter indicated that the application is busy.", boxes[0]);
+  sim::SendDataPoint({0, 0, 0});
+  EXPECT_EQ(0u, Elements().size());
+}
+
 TEST_F(CreateFlowTest, ExcelThatCannotStartEndsTheOperationWithItsMessage) {
   sim::FailOperation("CreateAutomationApplication");
   StartCreate();
