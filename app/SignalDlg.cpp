@@ -11,7 +11,7 @@ CSignalDlg::CSignalDlg() = default;
 
 CSignalDlg::~CSignalDlg() { DestroyWindow(); }
 
-LRESULT CSignalDlg::StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CSignalDlg::StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));

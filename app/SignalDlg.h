@@ -83,7 +83,7 @@ class CSignalDlg {
   void QuitExcel();
 
  private:
-  static LRESULT StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OutputToDgn();
   HWND hwnd_ = nullptr;
 };

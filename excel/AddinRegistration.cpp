@@ -43,7 +43,7 @@ bool RunSelfRegistration(const std::string& libraryPath) {
     mdlDialog_openMessageBox(DIALOGID_MsgBoxOK, LoadFailureText(libraryPath, error).c_str(), MSGBOX_ICON_INFORMATION);
     return false;
   }
-  using RegisterServerFunction = HRESULT (*)();
+  using RegisterServerFunction = HRESULT(STDAPICALLTYPE*)();
   // Through the generic function type, which converts to any other without a warning.
   auto registerServer = reinterpret_cast<RegisterServerFunction>(
       reinterpret_cast<void (*)()>(GetProcAddress(library, kRegisterEntryPoint)));

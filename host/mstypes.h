@@ -17,6 +17,12 @@ using ElementID = UInt64;
 using LevelID = UInt32;
 
 constexpr StatusInt SUCCESS = 0;
+// <wingdi.h> defines ERROR as 0, which would turn every "return ERROR" into a
+// success. Whichever comes first, the host's value wins: this undoes a definition
+// made before, and the platform's headers undo one made after (platform/win32.h).
+#ifdef ERROR
+#undef ERROR
+#endif
 constexpr StatusInt ERROR = 32768;
 
 constexpr ElementID INVALID_ELEMENTID = 0;

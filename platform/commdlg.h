@@ -1,6 +1,10 @@
 // The common dialogs that ask for a file to open or to save.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 struct OPENFILENAMEA {
@@ -37,3 +41,5 @@ constexpr DWORD OFN_EXPLORER = 0x00080000;
 // path does not fit in nMaxFile characters.
 BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn);
+
+#endif  // _WIN32

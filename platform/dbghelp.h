@@ -2,6 +2,10 @@
 // modules behind its addresses, and dump files of the process.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/seh.h"
 
 using PCSTR = const char*;
@@ -79,7 +83,7 @@ constexpr DWORD UNDNAME_NAME_ONLY = 0x1000;
 DWORD UnDecorateSymbolName(PCSTR name, PSTR outputString, DWORD maxStringLength, DWORD flags);
 
 // The modules of the process: called once for each, until the callback returns FALSE.
-using PENUMLOADED_MODULES_CALLBACK64 = BOOL (*)(PCSTR ModuleName, DWORD64 ModuleBase, ULONG ModuleSize,
+using PENUMLOADED_MODULES_CALLBACK64 = BOOL(CALLBACK*)(PCSTR ModuleName, DWORD64 ModuleBase, ULONG ModuleSize,
                                                 PVOID UserContext);
 BOOL EnumerateLoadedModules64(HANDLE hProcess, PENUMLOADED_MODULES_CALLBACK64 EnumLoadedModulesCallback,
                               PVOID UserContext);
@@ -105,11 +109,11 @@ struct STACKFRAME64 {
   BOOL Virtual;
   DWORD64 Reserved[3];
 };
-using PREAD_PROCESS_MEMORY_ROUTINE64 = BOOL (*)(HANDLE hProcess, DWORD64 qwBaseAddress, PVOID lpBuffer, DWORD nSize,
+using PREAD_PROCESS_MEMORY_ROUTINE64 = BOOL(CALLBACK*)(HANDLE hProcess, DWORD64 qwBaseAddress, PVOID lpBuffer, DWORD nSize,
                                                 DWORD* lpNumberOfBytesRead);
-using PFUNCTION_TABLE_ACCESS_ROUTINE64 = PVOID (*)(HANDLE ahProcess, DWORD64 AddrBase);
-using PGET_MODULE_BASE_ROUTINE64 = DWORD64 (*)(HANDLE hProcess, DWORD64 Address);
-using PTRANSLATE_ADDRESS_ROUTINE64 = DWORD64 (*)(HANDLE hProcess, HANDLE hThread, ADDRESS64* lpaddr);
+using PFUNCTION_TABLE_ACCESS_ROUTINE64 = PVOID(CALLBACK*)(HANDLE ahProcess, DWORD64 AddrBase);
+using PGET_MODULE_BASE_ROUTINE64 = DWORD64(CALLBACK*)(HANDLE hProcess, DWORD64 Address);
+using PTRANSLATE_ADDRESS_ROUTINE64 = DWORD64(CALLBACK*)(HANDLE hProcess, HANDLE hThread, ADDRESS64* lpaddr);
 
 PVOID SymFunctionTableAccess64(HANDLE hProcess, DWORD64 AddrBase);
 DWORD64 SymGetModuleBase64(HANDLE hProcess, DWORD64 qwAddr);
@@ -121,3 +125,5 @@ BOOL StackWalk64(DWORD MachineType, HANDLE hProcess, HANDLE hThread, STACKFRAME6
                  PREAD_PROCESS_MEMORY_ROUTINE64 ReadMemoryRoutine,
                  PFUNCTION_TABLE_ACCESS_ROUTINE64 FunctionTableAccessRoutine,
                  PGET_MODULE_BASE_ROUTINE64 GetModuleBaseRoutine, PTRANSLATE_ADDRESS_ROUTINE64 TranslateAddress);
+
+#endif  // _WIN32

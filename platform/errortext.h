@@ -1,6 +1,10 @@
 // The system's texts of status codes: Win32 error codes and COM status codes.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include <cstdarg>
 
 #include "platform/wintypes.h"
@@ -18,3 +22,5 @@ constexpr DWORD MAKELANGID(WORD primary, WORD sub) { return (static_cast<DWORD>(
 // (ERROR_MR_MID_NOT_FOUND) or the buffer is too small (ERROR_INSUFFICIENT_BUFFER).
 DWORD FormatMessageA(DWORD dwFlags, const void* lpSource, DWORD dwMessageId, DWORD dwLanguageId, LPSTR lpBuffer,
                      DWORD nSize, va_list* Arguments);
+
+#endif  // _WIN32

@@ -1,7 +1,12 @@
 // Named shared memory backed by the paging file. Every view of one section shows the
-// same bytes; the section lives while any handle to it or view of it remains. Names
-// are case-sensitive, as kernel object names are.
+// same bytes; the section lives while any handle to it or view of it remains, and
+// its name opens it while a handle to it is open. Names are case-sensitive, as
+// kernel object names are.
 #pragma once
+
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
 
 #include "platform/handles.h"
 #include "platform/wintypes.h"
@@ -24,7 +29,8 @@ constexpr DWORD FILE_MAP_ALL_ACCESS = 0x000F001F;
 // Sections larger than 256 MiB are refused with ERROR_NOT_ENOUGH_MEMORY.
 HANDLE CreateFileMappingA(HANDLE hFile, const SECURITY_ATTRIBUTES* lpFileMappingAttributes, DWORD flProtect,
                           DWORD dwMaximumSizeHigh, DWORD dwMaximumSizeLow, LPCSTR lpName);
-// NULL with ERROR_FILE_NOT_FOUND when no section has that name.
+// NULL with ERROR_FILE_NOT_FOUND when no open handle names a section of that name
+// (a view left after the last handle keeps the bytes, not the name).
 HANDLE OpenFileMappingA(DWORD dwDesiredAccess, BOOL bInheritHandle, LPCSTR lpName);
 
 // A view of zero-initialised memory. The offset must be a multiple of 64 KiB;
@@ -33,3 +39,5 @@ HANDLE OpenFileMappingA(DWORD dwDesiredAccess, BOOL bInheritHandle, LPCSTR lpNam
 LPVOID MapViewOfFile(HANDLE hFileMappingObject, DWORD dwDesiredAccess, DWORD dwFileOffsetHigh, DWORD dwFileOffsetLow,
                      SIZE_T dwNumberOfBytesToMap);
 BOOL UnmapViewOfFile(LPCVOID lpBaseAddress);
+
+#endif  // _WIN32

@@ -3,6 +3,10 @@
 // does not matter in them.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/handles.h"
 #include "platform/times.h"
 #include "platform/wintypes.h"
@@ -84,3 +88,5 @@ BOOL CopyFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExis
 // starting with a dot are hidden; files the owner cannot write are read-only.
 DWORD GetFileAttributesA(LPCSTR lpFileName);
 BOOL GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId, LPVOID lpFileInformation);
+
+#endif  // _WIN32

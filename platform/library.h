@@ -3,11 +3,15 @@
 // the same file.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 using INT_PTR = std::intptr_t;
 // An exported function; cast it to its real type before calling it.
-using FARPROC = INT_PTR (*)();
+using FARPROC = INT_PTR(WINAPI*)();
 
 // The file is named by its path (a name without a folder is looked for in the
 // current folder only). NULL on failure: ERROR_MOD_NOT_FOUND when the file or a
@@ -21,3 +25,5 @@ HMODULE LoadLibraryA(LPCSTR lpLibFileName);
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 // FALSE with ERROR_INVALID_HANDLE for a handle not loaded.
 BOOL FreeLibrary(HMODULE hLibModule);
+
+#endif  // _WIN32

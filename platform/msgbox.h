@@ -1,6 +1,10 @@
 // The standard Windows message box.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 // Buttons.
@@ -44,3 +48,5 @@ constexpr int IDNO = 7;
 
 // Shows the box and waits for a button. A NULL caption reads "Error", as on Windows.
 int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
+
+#endif  // _WIN32

@@ -7,6 +7,10 @@
 // (\\server\share\...) name nothing that exists. Letter case does not matter.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 using errno_t = int;
@@ -73,3 +77,5 @@ DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
 // without the NUL, or the buffer size needed (with the NUL); *lpFilePart (optional)
 // points at the file name in lpBuffer, or is NULL when the path ends in "\".
 DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR* lpFilePart);
+
+#endif  // _WIN32

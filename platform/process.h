@@ -2,6 +2,10 @@
 // debugger's output.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 // The value's length when it fits in nSize (with its terminator), else the size
@@ -15,3 +19,5 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 
 // A line for the debugger attached to the process (none: the line is lost).
 void OutputDebugStringA(LPCSTR lpOutputString);
+
+#endif  // _WIN32

@@ -4,6 +4,10 @@
 // code (ERROR_SUCCESS on success) and leave GetLastError alone, as the real ones do.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/handles.h"
 #include "platform/times.h"
 #include "platform/wintypes.h"
@@ -45,7 +49,8 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 LSTATUS RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult);
 // Creates the key and any missing keys above it; lpdwDisposition (optional) says
-// whether it was created or already there.
+// whether it was created or already there. Whatever rights hKey was opened with,
+// it may create below its key.
 LSTATUS RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClass, DWORD dwOptions, REGSAM samDesired,
                         const SECURITY_ATTRIBUTES* lpSecurityAttributes, PHKEY phkResult, DWORD* lpdwDisposition);
 LSTATUS RegCloseKey(HKEY hKey);
@@ -71,3 +76,5 @@ LSTATUS RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, DWORD* lpcchName, 
 LSTATUS RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, DWORD* lpcchClass, DWORD* lpReserved, DWORD* lpcSubKeys,
                          DWORD* lpcbMaxSubKeyLen, DWORD* lpcbMaxClassLen, DWORD* lpcValues, DWORD* lpcbMaxValueNameLen,
                          DWORD* lpcbMaxValueLen, DWORD* lpcbSecurityDescriptor, PFILETIME lpftLastWriteTime);
+
+#endif  // _WIN32

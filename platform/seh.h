@@ -2,6 +2,10 @@
 // per-thread hook that turns them into C++ exceptions.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 using DWORD64 = std::uint64_t;
@@ -63,3 +67,5 @@ HANDLE GetCurrentProcess();
 HANDLE GetCurrentThread();
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();
+
+#endif  // _WIN32

@@ -1,6 +1,10 @@
 // Opening documents and addresses with the program the system associates with them.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 constexpr int SW_HIDE = 0;
@@ -11,3 +15,5 @@ constexpr int SW_SHOW = 5;
 // success, an error code of 32 or less on failure.
 HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory,
                         int nShowCmd);
+
+#endif  // _WIN32

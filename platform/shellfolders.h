@@ -2,6 +2,10 @@
 // application-data folders) and the item identifier lists that name them.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 // Folder numbers.
@@ -40,7 +44,7 @@ void CoTaskMemFree(LPVOID pv);
 BOOL SHGetSpecialFolderPathA(HWND hwndOwner, LPSTR pszPath, int csidl, BOOL fCreate);
 
 // The folder browser.
-using BFFCALLBACK = int (*)(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
+using BFFCALLBACK = int(CALLBACK*)(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 struct BROWSEINFOA {
   HWND hwndOwner;
   PCIDLIST_ABSOLUTE pidlRoot;
@@ -56,3 +60,5 @@ constexpr UINT BIF_RETURNONLYFSDIRS = 0x00000001;
 // The list naming the folder the person chose (free it with CoTaskMemFree), or NULL
 // when they cancel.
 PIDLIST_ABSOLUTE SHBrowseForFolderA(BROWSEINFOA* lpbi);
+
+#endif  // _WIN32

@@ -2,6 +2,10 @@
 // 1601-01-01 UTC; local time is the local time of the machine's time zone.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 struct FILETIME {
@@ -39,3 +43,5 @@ BOOL LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileT
 
 // -1, 0 or +1 as the first time is earlier than, equal to or later than the second.
 LONG CompareFileTime(const FILETIME* lpFileTime1, const FILETIME* lpFileTime2);
+
+#endif  // _WIN32

@@ -1,6 +1,10 @@
 // The operating system's version.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 // The basic record (148 bytes) and the extended one (156 bytes) that begins with it.
@@ -46,3 +50,5 @@ BOOL GetVersionExA(OSVERSIONINFOA* info);
 // the length with the terminating zero. FALSE with ERROR_INSUFFICIENT_BUFFER (and
 // the size needed) when the buffer is too small.
 BOOL GetUserNameA(LPSTR buffer, DWORD* size);
+
+#endif  // _WIN32

@@ -3,6 +3,10 @@
 // the queue is emptied with PeekMessageA / DispatchMessageA.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 struct HMENU__;
@@ -14,7 +18,7 @@ struct HBRUSH__;
 using HBRUSH = HBRUSH__*;
 using ATOM = WORD;
 
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
 struct POINT {
   LONG x;
@@ -112,6 +116,10 @@ constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWLP_USERDATA = -21;
 
+// Extended styles of a list view.
+constexpr DWORD LVS_EX_GRIDLINES = 0x00000001;
+constexpr DWORD LVS_EX_FULLROWSELECT = 0x00000020;
+
 // PeekMessageA.
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
@@ -167,3 +175,5 @@ void PostQuitMessage(int nExitCode);
 BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL TranslateMessage(const MSG* lpMsg);
 LRESULT DispatchMessageA(const MSG* lpMsg);
+
+#endif  // _WIN32

@@ -4,6 +4,10 @@
 // texts FormatMessage gives as the system does.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include "platform/wintypes.h"
 
 using HINTERNET = void*;
@@ -44,3 +48,5 @@ BOOL HttpQueryInfoA(HINTERNET hRequest, DWORD dwInfoLevel, LPVOID lpBuffer, DWOR
 // The answer's body, in pieces; TRUE with 0 bytes read at its end.
 BOOL InternetReadFile(HINTERNET hFile, LPVOID lpBuffer, DWORD dwNumberOfBytesToRead, DWORD* lpdwNumberOfBytesRead);
 BOOL InternetCloseHandle(HINTERNET hInternet);
+
+#endif  // _WIN32

@@ -2,6 +2,10 @@
 // The module is written against these names as it would be against <windows.h>.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+
 #include <cstddef>
 #include <cstdint>
 
@@ -31,6 +35,12 @@ using WCHAR = char16_t;
 #ifndef FALSE
 #define FALSE 0
 #endif
+
+// Calling conventions: on 32-bit Windows callbacks and system functions use
+// __stdcall; here they are the compiler's own.
+#define CALLBACK
+#define WINAPI
+#define STDAPICALLTYPE
 
 #ifndef MAX_PATH
 #define MAX_PATH 260
@@ -97,3 +107,5 @@ void SetLastError(DWORD code);
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
+
+#endif  // _WIN32

@@ -25,7 +25,7 @@ namespace {
 constexpr int kProjectWiseReadMode = 2;
 
 // The font families the system offers, each once.
-int AddFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM context) {
+int CALLBACK AddFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM context) {
   auto& names = *reinterpret_cast<std::vector<std::string>*>(context);
   const std::string name(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
   bool present = false;

@@ -10,6 +10,27 @@
 
 namespace {
 
+// The machine to walk and its first frame. Windows' library starts from the frame's
+// addresses, taken from the context's registers; the stand-in reads the context
+// itself when the frame is empty.
+DWORD StartFrame(const CONTEXT& context, STACKFRAME64* frame) {
+#if defined(_WIN64)
+  frame->AddrPC = {context.Rip, 0, AddrModeFlat};
+  frame->AddrFrame = {context.Rbp, 0, AddrModeFlat};
+  frame->AddrStack = {context.Rsp, 0, AddrModeFlat};
+  return IMAGE_FILE_MACHINE_AMD64;
+#elif defined(_WIN32)
+  frame->AddrPC = {context.Eip, 0, AddrModeFlat};
+  frame->AddrFrame = {context.Ebp, 0, AddrModeFlat};
+  frame->AddrStack = {context.Esp, 0, AddrModeFlat};
+  return IMAGE_FILE_MACHINE_I386;
+#else
+  (void)context;
+  (void)frame;
+  return IMAGE_FILE_MACHINE_I386;
+#endif
+}
+
 constexpr char kPublicSymbolServer[] = "https://msdl.microsoft.com/download/symbols";
 
 const char* SymTypeText(DWORD type) {
@@ -131,13 +152,14 @@ BOOL StackWalker::WalkStack(HANDLE thread, const CONTEXT* context) {
   }
   CONTEXT walked = *context;  // the library may change the context as it walks
 
-  STACKFRAME64 frame{};  // a frame at address 0: the walk starts from the context
+  STACKFRAME64 frame{};
+  const DWORD machine = StartFrame(walked, &frame);
 
   std::vector<char> symbolBuffer(sizeof(IMAGEHLP_SYMBOL64) + kMaxNameLength);
   auto* symbol = reinterpret_cast<IMAGEHLP_SYMBOL64*>(symbolBuffer.data());
   int recursions = 0;
   for (int frameNumber = 0;; ++frameNumber) {
-    if (!StackWalk64(IMAGE_FILE_MACHINE_I386, process_, thread, &frame, &walked, nullptr, SymFunctionTableAccess64,
+    if (!StackWalk64(machine, process_, thread, &frame, &walked, nullptr, SymFunctionTableAccess64,
                      SymGetModuleBase64, nullptr)) {
       ReportLibraryError("StackWalk64", GetLastError(), frame.AddrPC.Offset);
       break;

@@ -112,7 +112,10 @@ bool WithProjectWiseFunction(HWND owner, const std::string& libraryPath, const c
 // The UTF-16 text the library wrote, ended within the buffer whatever it wrote.
 std::u16string TextOf(std::vector<WCHAR>& buffer) {
   buffer.back() = 0;
-  return buffer.data();
+  // WCHAR is a UTF-16 unit everywhere, though not char16_t on Windows.
+  std::u16string text;
+  for (const WCHAR* c = buffer.data(); *c; ++c) text.push_back(static_cast<char16_t>(*c));
+  return text;
 }
 
 }  // namespace

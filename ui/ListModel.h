@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wintypes.h"
-
-// Extended styles of a list view.
-constexpr DWORD LVS_EX_GRIDLINES = 0x00000001;
-constexpr DWORD LVS_EX_FULLROWSELECT = 0x00000020;
+#include "platform/windows.h"
 
 class CListModel {
  public:

@@ -57,7 +57,7 @@ std::string OwnPath() {
 
 }  // namespace
 
-extern "C" HRESULT DllRegisterServer() {
+extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
   if (SwitchIsOn(sim::kFailRegistrationValue) || VariableSays("fail")) return kFailed;
   if (SwitchIsOn(sim::kRegisterNothingValue) || VariableSays("nothing")) return S_OK;
 

@@ -1,0 +1,17 @@
+# Cross-compiling for Windows with Debian's mingw-w64 (the posix-threads compilers,
+# whose C++ library has std::thread and std::mutex).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(QV_MINGW_TRIPLET i686-w64-mingw32)
+
+set(CMAKE_C_COMPILER ${QV_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${QV_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${QV_MINGW_TRIPLET}-windres)
+set(CMAKE_DLLTOOL ${QV_MINGW_TRIPLET}-dlltool)
+
+# Headers and libraries of the target only: the system's Linux ones would mix.
+set(CMAKE_FIND_ROOT_PATH /usr/${QV_MINGW_TRIPLET} ${QV_WINDOWS_DEPS})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
