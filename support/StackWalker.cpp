@@ -49,7 +49,7 @@ struct ModuleList {
   std::vector<std::pair<std::string, std::pair<DWORD64, ULONG>>> modules;
 };
 
-BOOL CollectModule(PCSTR name, DWORD64 base, ULONG size, PVOID context) {
+BOOL CALLBACK CollectModule(PCSTR name, DWORD64 base, ULONG size, PVOID context) {
   static_cast<ModuleList*>(context)->modules.push_back({name, {base, size}});
   return TRUE;
 }

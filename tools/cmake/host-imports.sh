@@ -22,31 +22,27 @@ mapfile -t files < "$objects"
 "$triplet-nm" --undefined-only --format=posix "${files[@]}" | awk '$2 == "U" { print $1 }' | sort -u > "$work/undefined"
 "$triplet-nm" --defined-only --extern-only --format=posix "${files[@]}" | awk 'NF >= 2 && $1 !~ /:$/ { print $1 }' |
   sort -u > "$work/defined"
-comm -23 "$work/undefined" "$work/defined" > "$work/needed"
+# A .def file names 32-bit symbols without the underscore C names carry there.
+if [ "$triplet" = i686-w64-mingw32 ]; then strip='s/^_//'; else strip=''; fi
+comm -23 "$work/undefined" "$work/defined" | sed "$strip" > "$work/needed"
 
 # Each needed name beside its readable form; kept when the readable form starts with
 # a declared name (a function, or a member of a declared class).
-"$triplet-c++filt" < "$work/needed" > "$work/readable"
+"$triplet-c++filt" --no-strip-underscore < "$work/needed" > "$work/readable"
 paste -d '\t' "$work/needed" "$work/readable" |
-  awk -F '\t' -v declaredFile="$work/declared" -v variablesFile="$work/variables" -v underscore="$([ "$triplet" = i686-w64-mingw32 ] && echo 1 || echo 0)" '
+  awk -F '\t' -v declaredFile="$work/declared" -v variablesFile="$work/variables" '
     BEGIN {
       while ((getline name < declaredFile) > 0) declared[name] = 1
       while ((getline name < variablesFile) > 0) variables[name] = 1
     }
     {
       if ($2 in variables) {
-        raw = $1
-        if (underscore) sub(/^_/, "", raw)
-        print "  " raw " DATA"
+        print "  " $1 " DATA"
         next
       }
       readable = $2
       sub(/^(vtable for |typeinfo for |typeinfo name for )/, "", readable)
-      if (match(readable, /^[A-Za-z_][A-Za-z0-9_]*/) && (substr(readable, 1, RLENGTH) in declared)) {
-        raw = $1
-        if (underscore) sub(/^_/, "", raw)  # 32-bit C names carry one more underscore
-        print "  " raw
-      }
+      if (match(readable, /^[A-Za-z_][A-Za-z0-9_]*/) && (substr(readable, 1, RLENGTH) in declared)) print "  " $1
     }' | sort -u > "$work/exports"
 
 { echo "LIBRARY $dll"; echo "EXPORTS"; cat "$work/exports"; } > "$def"
