@@ -48,12 +48,41 @@ bool IsInSystemLibrary(const void* address) {
          path[systemLength] == '\\';
 }
 
-[[noreturn]] void CallTranslator() {
+}  // namespace
+
+extern "C" [[noreturn]] void qvCallTranslator() {
   EXCEPTION_POINTERS pointers{&faultRecord, &faultContext};
   translator(faultRecord.ExceptionCode, &pointers);
   // A translator that returns leaves the fault unhandled.
   std::terminate();
 }
+
+#if defined(__x86_64__)
+// A fault may strike where the stack is not aligned as a call expects (in a leaf
+// function, say), and the exception machinery needs it aligned. This frame aligns
+// it; its unwind data restores the stack pointer from the frame pointer, so the
+// unwinder still goes on to the faulting frame.
+extern "C" void qvAlignedCallTranslator();
+asm(R"(
+  .text
+  .p2align 4
+  .def qvAlignedCallTranslator; .scl 2; .type 32; .endef
+  .seh_proc qvAlignedCallTranslator
+qvAlignedCallTranslator:
+  push %rbp
+  .seh_pushreg %rbp
+  mov %rsp, %rbp
+  .seh_setframe %rbp, 0
+  .seh_endprologue
+  and $-16, %rsp
+  sub $32, %rsp
+  call qvCallTranslator
+  int3
+  .seh_endproc
+)");
+#endif
+
+namespace {
 
 LONG CALLBACK OnException(EXCEPTION_POINTERS* info) {
   const EXCEPTION_RECORD& record = *info->ExceptionRecord;
@@ -69,12 +98,12 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* info) {
   context.Rsp -= sizeof(DWORD64);
   const DWORD64 returnAddress = context.Rip + 1;
   std::memcpy(reinterpret_cast<void*>(context.Rsp), &returnAddress, sizeof returnAddress);
-  context.Rip = reinterpret_cast<DWORD64>(&CallTranslator);
+  context.Rip = reinterpret_cast<DWORD64>(&qvAlignedCallTranslator);
 #else
   context.Esp -= sizeof(DWORD);
   const DWORD returnAddress = context.Eip + 1;
   std::memcpy(reinterpret_cast<void*>(context.Esp), &returnAddress, sizeof returnAddress);
-  context.Eip = reinterpret_cast<DWORD>(&CallTranslator);
+  context.Eip = reinterpret_cast<DWORD>(&qvCallTranslator);
 #endif
   return EXCEPTION_CONTINUE_EXECUTION;
 }
