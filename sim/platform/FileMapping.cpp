@@ -35,11 +35,17 @@ struct Section {
   int fd = -1;
   std::uint64_t size = 0;
   bool writable = false;
+  std::size_t openHandles = 0;  // its name finds it only while one is open
 };
 
 class SectionHandle : public KernelObject {
  public:
-  SectionHandle(std::shared_ptr<Section> section, bool mayWrite) : section_(std::move(section)), mayWrite_(mayWrite) {}
+  SectionHandle(std::shared_ptr<Section> section, bool mayWrite) : section_(std::move(section)), mayWrite_(mayWrite) {
+    ++section_->openHandles;
+  }
+  ~SectionHandle() override { --section_->openHandles; }
+  SectionHandle(const SectionHandle&) = delete;
+  SectionHandle& operator=(const SectionHandle&) = delete;
   const std::shared_ptr<Section>& section() const { return section_; }
   bool mayWrite() const { return mayWrite_; }
 
@@ -63,12 +69,17 @@ std::map<const void*, View>& Views() {
   return views;
 }
 
+// A view keeps a section's bytes but not its name: once the last handle is closed
+// the name opens nothing, as OpenFileMappingA asks for an open handle by that name.
 std::shared_ptr<Section> FindNamed(const std::string& name) {
   auto& named = NamedSections();
   auto it = named.find(name);
   if (it == named.end()) return nullptr;
   std::shared_ptr<Section> section = it->second.lock();
-  if (!section) named.erase(it);  // its last handle and view are gone
+  if (!section || section->openHandles == 0) {
+    named.erase(it);
+    return nullptr;
+  }
   return section;
 }
 

@@ -41,6 +41,9 @@ std::size_t OpenHandleCount() { return Table().objects.size(); }
 }  // namespace sim
 
 BOOL CloseHandle(HANDLE hObject) {
+  // INVALID_HANDLE_VALUE is also the process's own pseudo handle, and closing that
+  // has no effect.
+  if (hObject == INVALID_HANDLE_VALUE) return TRUE;
   auto& objects = sim::Table().objects;
   auto it = objects.find(reinterpret_cast<std::uintptr_t>(hObject));
   if (it == objects.end()) {

@@ -73,8 +73,9 @@ LSTATUS RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClas
   }
   bool creating = existing < names.size();
   if (creating) {
-    std::shared_ptr<sim::RegistryKey> parentCheck;
-    if (LSTATUS status = sim::KeyOfHandle(hKey, KEY_CREATE_SUB_KEY, parentCheck)) return status;
+    // Creating is checked against the key's own security, not the rights the
+    // handle was opened with: a handle opened for reading may create subkeys. Keys
+    // here have no security of their own.
     if (LSTATUS status = sim::CheckRegistryWritable()) return status;
     if (key->Depth() + (names.size() - existing) > sim::kMaxKeyDepth) return ERROR_INVALID_PARAMETER;
 

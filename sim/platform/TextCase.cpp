@@ -3,10 +3,7 @@
 #include <cstdint>
 
 namespace sim {
-namespace {
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when the bytes
-// there are not a valid sequence.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
   const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
   std::uint8_t b0 = byte(i);
@@ -43,6 +40,8 @@ void EncodeUtf8(char32_t cp, std::string& out) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+namespace {
 
 char32_t ToUpper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 0x20;

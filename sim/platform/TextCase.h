@@ -17,4 +17,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool LessIgnoringCase(std::string_view a, std::string_view b);
 bool IsValidUtf8(std::string_view text);
 
+// Decodes one UTF-8 sequence at text[i] into cp; returns its length, or 0 when the
+// bytes there are not a valid sequence (overlong forms and surrogates included).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp);
+void EncodeUtf8(char32_t cp, std::string& out);
+
 }  // namespace sim

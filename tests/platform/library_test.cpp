@@ -1,3 +1,7 @@
+// What the stand-in libraries do on their own account: loads counted, only a
+// library's own exports by name, handles of libraries no longer loaded, the codes of
+// files that are no library, and the reset. What any system does is checked in
+// contract/library_test.cpp.
 #include "platform/library.h"
 
 #include <dlfcn.h>
@@ -30,20 +34,19 @@ class LibraryTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(LibraryTest, ExportsAreFoundUntilEveryLoadIsFreed) {
+TEST_F(LibraryTest, OnlyItsOwnExportsByNameUntilEveryLoadIsFreed) {
   std::string exportName;
   std::string path = PlatformLibrary(&exportName);
   ASSERT_FALSE(path.empty());
   HMODULE first = LoadLibraryA(path.c_str());
   ASSERT_NE(first, nullptr);
   HMODULE second = LoadLibraryA(path.c_str());
-  EXPECT_EQ(second, first);  // one module, loaded twice
   EXPECT_EQ(sim::LoadedLibraryCount(), 2u);
 
   FARPROC own = GetProcAddress(first, exportName.c_str());
   EXPECT_EQ(reinterpret_cast<void*>(own), reinterpret_cast<void*>(&sim::ResetPlatform));
-  // Functions of the libraries it uses, names it lacks and ordinals are not its exports.
-  for (const char* name : {"sqlite3_open", "dlopen", "NoSuchFunction", ""}) {
+  // Functions of the libraries it uses and ordinals are not its exports.
+  for (const char* name : {"sqlite3_open", "dlopen"}) {
     SetLastError(0);
     EXPECT_EQ(GetProcAddress(first, name), nullptr) << name;
     EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND) << name;
@@ -52,7 +55,6 @@ TEST_F(LibraryTest, ExportsAreFoundUntilEveryLoadIsFreed) {
   EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
 
   EXPECT_TRUE(FreeLibrary(first));
-  EXPECT_NE(GetProcAddress(first, exportName.c_str()), nullptr);  // one load is still held
   EXPECT_TRUE(FreeLibrary(second));
   EXPECT_EQ(sim::LoadedLibraryCount(), 0u);
 
@@ -69,19 +71,14 @@ TEST_F(LibraryTest, WhatCannotBeLoadedSaysWhy) {
   ASSERT_TRUE(sim::MapDrive('C', folder_.path()));
   folder_.Write("AddIns/notes.dll", "not a library\n");
   folder_.Write("AddIns/empty.dll", "");
-  folder_.Write("AddIns/Folder.dll/readme.txt", "a folder named like a library");
   struct Case {
     const char* path;
     DWORD error;
   };
   const Case cases[] = {
-      {"C:\\AddIns\\missing.dll", ERROR_MOD_NOT_FOUND},
-      {"C:\\NoFolder\\missing.dll", ERROR_MOD_NOT_FOUND},
       {"Q:\\AddIns\\missing.dll", ERROR_MOD_NOT_FOUND},  // a drive nobody mapped
-      {"", ERROR_MOD_NOT_FOUND},
       {"C:\\ADDINS\\NOTES.DLL", ERROR_BAD_FORMAT},
       {"C:\\AddIns\\empty.dll", ERROR_BAD_FORMAT},
-      {"C:\\AddIns\\Folder.dll", ERROR_ACCESS_DENIED},
   };
   for (const Case& c : cases) {
     SetLastError(0);

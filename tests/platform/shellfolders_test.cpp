@@ -1,3 +1,6 @@
+// Which Linux folders the stand-ins' special folders stand for, and what the shell
+// does when one is missing, unknown or failing. What any system does is checked in
+// contract/shellfolders_test.cpp.
 #include "platform/shellfolders.h"
 
 #include <gtest/gtest.h>
@@ -110,17 +113,14 @@ TEST_F(ShellFolderTest, UnavailableUnknownAndFailingFoldersAreRefused) {
   sim::FailOperation("SHGetSpecialFolderPathA");
   EXPECT_EQ(PathByName(CSIDL_COMMON_APPDATA, FALSE), std::nullopt);
 
-  EXPECT_LT(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_APPDATA, nullptr), 0);
   EXPECT_EQ(sim::ShellMemoryBlockCount(), 0u);
 }
 
 TEST_F(ShellFolderTest, ListsNotHandedOutByTheShellNameNothing) {
   ITEMIDLIST foreign{};
   char path[MAX_PATH] = "x";
-  EXPECT_FALSE(SHGetPathFromIDListA(&foreign, path));
+  EXPECT_FALSE(SHGetPathFromIDListA(&foreign, path));  // on Windows, the empty list is the desktop
   EXPECT_STREQ(path, "");
-  EXPECT_FALSE(SHGetPathFromIDListA(nullptr, path));
-  CoTaskMemFree(nullptr);
   CoTaskMemFree(&foreign);  // left alone
 
   ASSERT_TRUE(sim::SetSpecialFolder(CSIDL_PERSONAL, folder_.path()));

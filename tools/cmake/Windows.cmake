@@ -4,6 +4,13 @@
 # tools/cmake/mingw-*.cmake.
 include(${PROJECT_SOURCE_DIR}/tools/cmake/Layers.cmake)
 
+# GCC 12 also sees impossible sizes in std::string's own copies when it inlines them
+# into the system headers' precompiled form (the same family of reports as
+# -Wrestrict above, mended in GCC 13).
+if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-stringop-overflow)
+endif()
+
 # No DLL of the compiler's runtime beside the module: the host's folder holds none.
 add_link_options(-static-libgcc -static-libstdc++ -static)
 
@@ -17,13 +24,19 @@ foreach(layer ${QV_LAYERS})
   endforeach()
   add_subdirectory(${PROJECT_SOURCE_DIR}/${layer} ${CMAKE_BINARY_DIR}/${layer})
   target_sources(MdlQuorvelle PRIVATE $<TARGET_OBJECTS:qv_${layer}>)
+  # The system's headers are most of what each source compiles: read them once.
+  if(layer STREQUAL "ui")
+    target_precompile_headers(qv_ui PRIVATE <platform/win32.h> <string> <vector> <map> <memory> <functional>)
+  else()
+    target_precompile_headers(qv_${layer} REUSE_FROM qv_ui)
+  endif()
 endforeach()
 # The sources that enumerate the system's fonts or show its common file dialogs
 # need GDI's declarations.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/settings/FontMapOptionDlg.cpp TARGET_DIRECTORY qv_settings
-                            PROPERTIES COMPILE_DEFINITIONS QV_GDI)
+                            PROPERTIES COMPILE_DEFINITIONS QV_GDI SKIP_PRECOMPILE_HEADERS ON)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/CommonDialogs.cpp TARGET_DIRECTORY qv_ui
-                            PROPERTIES COMPILE_DEFINITIONS QV_GDI)
+                            PROPERTIES COMPILE_DEFINITIONS QV_GDI SKIP_PRECOMPILE_HEADERS ON)
 # mingw-w64's runtime has no working fault-translation hook of its own.
 target_sources(MdlQuorvelle PRIVATE ${PROJECT_SOURCE_DIR}/platform/mingw/SeTranslator.cpp)
 target_include_directories(MdlQuorvelle PRIVATE ${PROJECT_SOURCE_DIR})

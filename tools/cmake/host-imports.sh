@@ -18,7 +18,8 @@ cat "$@" | grep -oE '([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*\(|(class|struct)[[:spa
 # And the variables: imported as data.
 cat "$@" | sed -nE 's/^extern [^(]*[[:space:]*&]([A-Za-z_][A-Za-z0-9_]*);.*$/\1/p' | sort -u > "$work/variables"
 
-mapfile -t files < "$objects"
+# Objects only: the list also names the precompiled headers.
+mapfile -t files < <(grep -E '\.(obj|o)$' "$objects")
 "$triplet-nm" --undefined-only --format=posix "${files[@]}" | awk '$2 == "U" { print $1 }' | sort -u > "$work/undefined"
 "$triplet-nm" --defined-only --extern-only --format=posix "${files[@]}" | awk 'NF >= 2 && $1 !~ /:$/ { print $1 }' |
   sort -u > "$work/defined"

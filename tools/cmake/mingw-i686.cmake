@@ -1,17 +1,3 @@
-# Cross-compiling for Windows with Debian's mingw-w64 (the posix-threads compilers,
-# whose C++ library has std::thread and std::mutex).
-set(CMAKE_SYSTEM_NAME Windows)
+# The 32-bit Windows of the host; the rest is common (mingw.cmake).
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(QV_MINGW_TRIPLET i686-w64-mingw32)
-
-set(CMAKE_C_COMPILER ${QV_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QV_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${QV_MINGW_TRIPLET}-windres)
-set(CMAKE_DLLTOOL ${QV_MINGW_TRIPLET}-dlltool)
-
-# Headers and libraries of the target only: the system's Linux ones would mix.
-set(CMAKE_FIND_ROOT_PATH ${QV_WINDOWS_DEPS} /usr/${QV_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

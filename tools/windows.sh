@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Windows builds: MdlQuorvelle.dll for the 32-bit host and for 64-bit Windows,
+# compiled with mingw-w64 against the system's own headers and import libraries, and
+# the platform seams' contract tests run against the Windows API under Wine.
+#
+# Usage: tools/windows.sh [BUILD_ROOT]   (default build-windows)
+# Installs what it needs (mingw-w64, Wine with its 32-bit part, Xvfb); ends with the
+# test runner's summary line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=${1:-build-windows}
+
+run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+packages=(cmake ninja-build libgtest-dev locales mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+          wine wine64 wine32:i386 xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  # Wine's 32-bit loader is an i386 package.
+  dpkg --print-foreign-architectures | grep -qx i386 || run dpkg --add-architecture i386
+  run apt-get update -q
+  run apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Both targets, optimised as they ship; the contract tests with them.
+mkdir -p "$root"
+for arch in i686 x86_64; do
+  cmake -S . -B "$root/$arch" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cmake/mingw-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON > "$root/$arch.configure.log"
+  cmake --build "$root/$arch" -j "$(nproc)"
+done
+
+# The 32-bit DLL is the one the host loads: a PE32 image exporting every entry point
+# the host looks up.
+dll32="$root/i686/bin/MdlQuorvelle.dll"
+objdump_out=$(i686-w64-mingw32-objdump -p "$dll32")
+grep -q "^Magic.*010b.*(PE32)" <<<"$objdump_out" || { echo "windows: $dll32 is not a 32-bit PE image" >&2; exit 1; }
+exported=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$objdump_out" | sed -nE 's/^\s*\[\s*[0-9]+\] (.*)$/\1/p')
+for name in $(sed -n '/^EXPORTS/,$p' app/MdlQuorvelle.def | tail -n +2); do
+  grep -qx "$name" <<<"$exported" || { echo "windows: $dll32 does not export $name" >&2; exit 1; }
+done
+echo "windows: $dll32 is a 32-bit PE image exporting the host's $(wc -w <<<"$exported") entry points"
+
+# Wine, headless, in a prefix of its own; no Mono or Gecko installers.
+export WINEPREFIX="$PWD/$root/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine64=/usr/lib/wine/wine64
+[ -d "$WINEPREFIX" ] || "$wine64" wineboot -i > /dev/null 2>&1
+
+# 32-bit programs need the kernel's 32-bit support, which some machines lack.
+if /usr/lib/wine/wine --version > /dev/null 2>&1; then
+  xvfb-run -a wine "$root/i686/bin/test_platform_contract.exe" --gtest_brief=1
+else
+  echo "windows: this kernel cannot run 32-bit programs; the 32-bit tests were built, not run"
+fi
+# The 8-bit texts' round trips, in a Western and a Japanese system code page (1252
+# and 932: Wine takes the code page from the locale); the windows need a display.
+locales="$PWD/$root/locales"
+mkdir -p "$locales"
+for locale in de_DE ja_JP; do
+  [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
+done
+for locale in de_DE ja_JP; do
+  echo "windows: the contract tests in $locale.UTF-8"
+  LOCPATH="$locales" LANG="$locale.UTF-8" xvfb-run -a "$wine64" "$root/x86_64/bin/test_platform_contract.exe" \
+    --gtest_brief=1
+done
