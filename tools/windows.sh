@@ -49,9 +49,15 @@ export WINEPREFIX="$PWD/$root/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 wine64=/usr/lib/wine/wine64
 [ -d "$WINEPREFIX" ] || "$wine64" wineboot -i > /dev/null 2>&1
 
+# A Windows program under Wine, with a display of its own (the window tests need
+# one); Wine's own processes end before the display does.
+with_display() {
+  xvfb-run -a sh -c '"$@"; status=$?; /usr/lib/wine/wineserver -k; exit $status' sh "$@"
+}
+
 # 32-bit programs need the kernel's 32-bit support, which some machines lack.
 if /usr/lib/wine/wine --version > /dev/null 2>&1; then
-  xvfb-run -a wine "$root/i686/bin/test_platform_contract.exe" --gtest_brief=1
+  with_display wine "$root/i686/bin/test_platform_contract.exe" --gtest_brief=1
 else
   echo "windows: this kernel cannot run 32-bit programs; the 32-bit tests were built, not run"
 fi
@@ -64,6 +70,6 @@ for locale in de_DE ja_JP; do
 done
 for locale in de_DE ja_JP; do
   echo "windows: the contract tests in $locale.UTF-8"
-  LOCPATH="$locales" LANG="$locale.UTF-8" xvfb-run -a "$wine64" "$root/x86_64/bin/test_platform_contract.exe" \
+  LOCPATH="$locales" LANG="$locale.UTF-8" with_display "$wine64" "$root/x86_64/bin/test_platform_contract.exe" \
     --gtest_brief=1
 done
