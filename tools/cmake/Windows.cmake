@@ -5,8 +5,8 @@
 include(${PROJECT_SOURCE_DIR}/tools/cmake/Layers.cmake)
 
 # GCC 12 also sees impossible sizes in std::string's own copies when it inlines them
-# into the system headers' precompiled form (the same family of reports as
-# -Wrestrict above, mended in GCC 13).
+# into the system headers' precompiled form (the same family of false reports as the
+# -Wrestrict one turned off in the top-level CMakeLists.txt, mended in GCC 13).
 if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-stringop-overflow)
 endif()
