@@ -55,6 +55,50 @@ with_display() {
   xvfb-run -a sh -c '"$@"; status=$?; /usr/lib/wine/wineserver -k; exit $status' sh "$@"
 }
 
+# The placements: the same commands through the Linux shell and, under Wine, through
+# the Windows one, whose stand-ins measure text with the same font files. Windows
+# writes the dumps with CR LF line ends, which are all that may differ.
+linux_build=${QUORVELLE_BUILD:-}
+if [ -z "$linux_build" ]; then
+  tools/deps.sh
+  linux_build=build
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$root/linux.configure.log"
+  cmake --build build -j "$(nproc)" --target quorvelle
+fi
+placed="$PWD/$root/placed"
+rm -rf "$placed"
+mkdir -p "$placed/linux" "$placed/windows"
+cat > "$placed/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>$placed/fontconfig-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+place() {  # FOLDER SHELL...: the shipped recorded table and a workbook range, each dumped
+  local out=$1
+  shift
+  "$@" --quiet --design "$out/schedule.dgn" create --transcript tools/samples/schedule.qvt --at 0,0
+  "$@" --quiet --design "$out/schedule.dgn" dump > "$out/schedule.json"
+  "$@" --quiet --design "$out/report.dgn" create --workbook tools/samples/sampleConvertWorksheetToImageByPage.xlsx \
+    --sheet "Balance Sheet" --range B1:I28 --at 0,0
+  "$@" --quiet --design "$out/report.dgn" dump > "$out/report.json"
+}
+QUORVELLE_REGISTRY="$placed/linux/registry.json" place "$placed/linux" "$linux_build/bin/quorvelle"
+export -f place
+FONTCONFIG_FILE="$placed/fonts.conf" with_display bash -c 'set -e; place "$@"' bash "$placed/windows" "$wine64" \
+  "$root/x86_64/bin/quorvelle.exe"
+for name in schedule report; do
+  if ! tr -d '\r' < "$placed/windows/$name.json" | cmp -s - "$placed/linux/$name.json"; then
+    echo "windows: the $name placement under Wine dumps differently from Linux:" >&2
+    diff <(tr -d '\r' < "$placed/windows/$name.json") "$placed/linux/$name.json" | head -n 40 >&2
+    exit 1
+  fi
+  echo "windows: the $name placement under Wine dumps as on Linux ($(wc -c < "$placed/linux/$name.json") bytes)"
+done
+
 # 32-bit programs need the kernel's 32-bit support, which some machines lack.
 if /usr/lib/wine/wine --version > /dev/null 2>&1; then
   with_display wine "$root/i686/bin/test_platform_contract.exe" --gtest_brief=1

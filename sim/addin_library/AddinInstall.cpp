@@ -1,18 +1,19 @@
 #include "sim/addin_library/AddinInstall.h"
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 #include "platform/registry.h"
 #include "platform/shellfolders.h"
+#include "sim/ProgramPath.h"
 #include "sim/addin_library/StandInSwitches.h"
 #include "sim/platform/AtomicFile.h"
+#include "sim/platform/RegularFile.h"
 #include "sim/platform/SimPlatform.h"
 
 namespace sim {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 std::string BuiltLibrary() {
   const fs::path built = QV_ADDIN_LIBRARY_FILE;
   std::error_code ec;
-  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  fs::path program = RunningProgramPath(ec);
   if (!ec) {
     fs::path beside = program.parent_path() / built.filename();
     if (fs::is_regular_file(beside, ec)) return beside.string();
@@ -33,16 +34,15 @@ std::string BuiltLibrary() {
   return fs::is_regular_file(built, ec) ? built.string() : "";
 }
 
-int CopyInto(int source, int target) {
+// Far more than the library takes, so that a wrong file in its place is refused.
+constexpr std::size_t kMaxLibraryBytes = 256u << 20;
+
+// A library that can be loaded: executable where the file system says so.
+int WriteLibrary(int target, const std::string& bytes) {
+#ifndef _WIN32
   if (::fchmod(target, 0755) != 0) return errno;
-  std::vector<char> buffer(1 << 16);
-  for (;;) {
-    ssize_t n = ::read(source, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return 0;
-    if (int error = WriteAllBytes(target, buffer.data(), static_cast<std::size_t>(n))) return error;
-  }
+#endif
+  return WriteAllBytes(target, bytes.data(), bytes.size());
 }
 
 bool WriteSwitch(const char* valueName, bool on) {
@@ -78,10 +78,9 @@ std::string InstallAddinLibraryStandIn() {
   std::error_code ec;
   fs::create_directories(fs::path(target).parent_path(), ec);
   if (ec) return "Cannot create " + fs::path(target).parent_path().string() + ": " + ec.message();
-  int input = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (input < 0) return "Cannot read " + source + ": " + std::strerror(errno);
-  int error = WriteFileAtomically(target, [input](int output) { return CopyInto(input, output); });
-  ::close(input);
+  std::string bytes, reason;
+  if (!ReadRegularFile(source, kMaxLibraryBytes, &bytes, &reason)) return "Cannot read " + source + ": " + reason;
+  int error = WriteFileAtomically(target, [&bytes](int output) { return WriteLibrary(output, bytes); });
   if (error) return "Cannot write " + target + ": " + std::strerror(error);
   return "";
 }

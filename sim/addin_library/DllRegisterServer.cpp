@@ -1,7 +1,11 @@
 // The stand-in of the companion add-in's library. Its self-registration writes
 // what a COM in-process server writes: the class key with the library as its
 // server, and the ProgID pointing at the class.
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -50,9 +54,19 @@ bool WriteClassesText(const std::string& keyPath, const char* valueName, const s
 
 // This library's own path, as Windows names it.
 std::string OwnPath() {
+#ifdef _WIN32
+  HMODULE self = nullptr;
+  char path[MAX_PATH];
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          reinterpret_cast<LPCSTR>(&OwnPath), &self))
+    return "";
+  const DWORD length = GetModuleFileNameA(self, path, MAX_PATH);
+  return length == 0 || length >= MAX_PATH ? "" : std::string(path, length);
+#else
   Dl_info info;
   if (!::dladdr(reinterpret_cast<void*>(&OwnPath), &info) || !info.dli_fname) return "";
   return sim::ToWindowsPath(info.dli_fname);
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "sim/dgn/TextLayout.h"
 
@@ -158,7 +159,7 @@ void SplitCellMatrix(const RotMatrix& matrix, RotMatrix* rotation, DPoint3d* sca
 std::vector<DPoint3d> CurvePoints(const MSElement& el, int segments) {
   std::vector<DPoint3d> pts;
   double start = el.type == ARC_ELM ? el.start : 0;
-  double sweep = el.type == ARC_ELM ? el.sweep : 2 * M_PI;
+  double sweep = el.type == ARC_ELM ? el.sweep : 2 * std::numbers::pi;
   DPoint3d u = Scale(Column(el.matrix, 0), el.primary);
   DPoint3d v = Scale(Column(el.matrix, 1), el.secondary);
   for (int i = 0; i <= segments; ++i) {

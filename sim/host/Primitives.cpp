@@ -1,5 +1,6 @@
 // Lines, line strings, shapes, ellipses and arcs.
 #include <cmath>
+#include <numbers>
 
 #include "host/mselement.h"
 #include "sim/SimFailures.h"
@@ -84,6 +85,6 @@ StatusInt mdlArc_createByCenter(MSElement* out, const MSElement* in, const DPoin
   if (!(r > 0)) return ERROR;
   double a0 = std::atan2(start->y - center->y, start->x - center->x);
   double a1 = std::atan2(end->y - center->y, end->x - center->x);
-  double sweep = std::remainder(a1 - a0, 2 * M_PI);  // the shorter way round
+  double sweep = std::remainder(a1 - a0, 2 * std::numbers::pi);  // the shorter way round
   return mdlArc_create(out, in, center, r, r, nullptr, a0, sweep);
 }

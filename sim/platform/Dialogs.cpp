@@ -9,8 +9,10 @@
 #include "platform/shellfolders.h"
 #include "sim/SimDialogs.h"
 #include "sim/SimOutput.h"
-#include "sim/platform/ItemIdLists.h"
 #include "sim/platform/TextCase.h"
+#ifndef _WIN32
+#include "sim/platform/ItemIdLists.h"
+#endif
 
 namespace sim {
 namespace {
@@ -60,6 +62,7 @@ std::string Take(std::deque<std::string>& queue) {
   return choice;
 }
 
+#ifndef _WIN32
 BOOL ChooseFile(LPOPENFILENAMEA ofn, const char* what) {
   if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0) return FALSE;
   const std::string choice = Take(FileChoices());
@@ -68,6 +71,7 @@ BOOL ChooseFile(LPOPENFILENAMEA ofn, const char* what) {
   std::memcpy(ofn->lpstrFile, choice.c_str(), choice.size() + 1);
   return TRUE;
 }
+#endif
 
 }  // namespace
 
@@ -171,6 +175,9 @@ LONG_PTR DoModalDialog(HWND parent, IDialogPresenter& dialog) {
   return result;
 }
 
+// The common file and folder dialogs are the system's own on Windows, where the
+// queued choices have no one to answer.
+#ifndef _WIN32
 BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) { return sim::ChooseFile(ofn, "Open"); }
 BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn) { return sim::ChooseFile(ofn, "Save As"); }
 
@@ -189,3 +196,4 @@ PIDLIST_ABSOLUTE SHBrowseForFolderA(BROWSEINFOA* lpbi) {
   }
   return list;
 }
+#endif

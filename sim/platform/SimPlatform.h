@@ -89,6 +89,10 @@ bool SetSpecialFolder(int csidl, const std::string& linuxFolder);
 // The Linux folder in force, or "" when the folder is unavailable.
 std::string SpecialFolder(int csidl);
 
+// Only the stand-ins can be told what to report, and count what is still open: the
+// system reports its own version and keeps no such counts for a program to read.
+#ifndef _WIN32
+
 // --- System ---
 
 // What GetVersionExA reports; Windows 10 (10.0.19045), a workstation, by default.
@@ -103,10 +107,12 @@ struct SystemVersion {
   BYTE productType = 1;  // VER_NT_WORKSTATION
 };
 void SetSystemVersion(const SystemVersion& version);
+#endif
 
 // --- Shell execution ---
 
-// What ShellExecuteA was asked to open, in order; nothing is started.
+// What ShellExecuteA was asked to open, in order; nothing is started. On Windows the
+// system opens what is asked and none is recorded.
 struct ShellExecution {
   std::string verb, file, parameters, directory;
   int show = 0;
@@ -114,11 +120,13 @@ struct ShellExecution {
 const std::vector<ShellExecution>& ShellExecutions();
 void ClearShellExecutions();
 
+#ifndef _WIN32
 // --- Handles (for checking that every handle and view was released) ---
 
 std::size_t OpenHandleCount();  // files and file-mapping sections
 std::size_t MappedViewCount();
 std::size_t LoadedLibraryCount();     // LoadLibraryA calls not yet matched by FreeLibrary
 std::size_t ShellMemoryBlockCount();  // item identifier lists not yet given to CoTaskMemFree
+#endif
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // The stand-in of the ProjectWise component's library: its document browser is the
 // person's queued choice, and a chosen document is fetched as a local working copy
 // from the folder that stands for the server.
+#include <algorithm>
 #include <string>
 
 #include "platform/wintypes.h"
@@ -14,7 +15,8 @@ namespace {
 bool CopyOut(const std::string& text, WCHAR* buffer, int size) {
   const std::u16string wide = sim::Utf8ToUtf16(text);
   if (!buffer || size <= 0 || wide.size() + 1 > static_cast<std::size_t>(size)) return false;
-  wide.copy(buffer, wide.size());
+  // WCHAR is the system's 16-bit character type, which need not be char16_t.
+  std::copy(wide.begin(), wide.end(), buffer);
   buffer[wide.size()] = 0;
   return true;
 }

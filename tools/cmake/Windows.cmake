@@ -69,3 +69,9 @@ if(QV_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/platform/contract ${CMAKE_BINARY_DIR}/tests/platform/contract)
 endif()
+
+# The stand-in world and the host shell, when the libraries they need were built for
+# Windows (tools/windows-deps.sh).
+if(QV_WINDOWS_DEPS)
+  include(${PROJECT_SOURCE_DIR}/tools/cmake/WindowsSim.cmake)
+endif()

@@ -22,6 +22,10 @@ class CDesignFileLock {
 
  private:
   std::string path_;
+#ifdef _WIN32
+  void* handle_ = nullptr;
+#else
   int fd_ = -1;
+#endif
   bool made_ = false;
 };

@@ -1,13 +1,39 @@
 #include "tools/quorvelle/ModuleLoader.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
+#include "sim/ProgramPath.h"
+
+#ifdef _WIN32
+#include "platform/win32.h"
+#else
+#include <dlfcn.h>
+#endif
+
 namespace {
+
+// The host loads the module as the system loads any library.
+#ifdef _WIN32
+constexpr char kModuleFile[] = "MdlQuorvelle.dll";
+void* OpenLibrary(const std::string& path) { return LoadLibraryA(path.c_str()); }
+void* LibrarySymbol(void* library, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+void CloseLibrary(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
+std::string LibraryError() { return "system error " + std::to_string(GetLastError()); }
+#else
+constexpr char kModuleFile[] = "libMdlQuorvelle.so";
+void* OpenLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+void* LibrarySymbol(void* library, const char* name) { return dlsym(library, name); }
+void CloseLibrary(void* library) { dlclose(library); }
+std::string LibraryError() {
+  const char* e = dlerror();
+  return e ? e : "unknown error";
+}
+#endif
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -19,16 +45,15 @@ std::string Upper(std::string s) {
 ModuleLoader::~ModuleLoader() { Unload(); }
 
 bool ModuleLoader::Load(const std::string& path) {
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle_ = OpenLibrary(path);
   if (!handle_) {
-    const char* e = dlerror();
-    error_ = "Cannot load the module " + path + ": " + (e ? e : "unknown error");
+    error_ = "Cannot load the module " + path + ": " + LibraryError();
     return false;
   }
-  auto table = reinterpret_cast<MdlCommandTableFunc>(dlsym(handle_, kMdlCommandTableExport));
+  auto table = reinterpret_cast<MdlCommandTableFunc>(LibrarySymbol(handle_, kMdlCommandTableExport));
   if (!table) {
     error_ = "The module " + path + " has no key-in table.";
-    dlclose(handle_);
+    CloseLibrary(handle_);
     handle_ = nullptr;
     return false;
   }
@@ -50,11 +75,11 @@ void ModuleLoader::Unload() {
   if (initialised_)
     if (auto unload = reinterpret_cast<int (*)()>(Export("UnloadApplicationDll"))) unload();
   initialised_ = false;
-  dlclose(handle_);
+  CloseLibrary(handle_);
   handle_ = nullptr;
 }
 
-void* ModuleLoader::Export(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+void* ModuleLoader::Export(const char* name) const { return handle_ ? LibrarySymbol(handle_, name) : nullptr; }
 
 const MdlCommandEntry* ModuleLoader::Find(const std::string& keyin, std::string* rest) const {
   std::string upper = Upper(keyin);
@@ -78,7 +103,7 @@ const MdlCommandEntry* ModuleLoader::Find(const std::string& keyin, std::string*
 std::string ModuleLoader::DefaultPath(const char* argv0) {
   if (const char* env = std::getenv("QUORVELLE_MODULE"); env && *env) return env;
   std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path self = sim::RunningProgramPath(ec);
   if (ec) self = std::filesystem::absolute(argv0, ec);
-  return (self.parent_path() / "libMdlQuorvelle.so").string();
+  return (self.parent_path() / kModuleFile).string();
 }

@@ -3,20 +3,38 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef _WIN32
+#include <io.h>
+
+#include "platform/win32.h"
+#else
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 int TerminalColumns() {
+#ifdef _WIN32
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info)) {
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    if (columns >= 20) return columns;
+  }
+#else
   winsize size{};
   if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= 20) return size.ws_col;
+#endif
   return 80;
 }
 
 }  // namespace
 
+#ifdef _WIN32
+bool CTerminalProgress::Available() { return _isatty(_fileno(stderr)) != 0; }
+#else
 bool CTerminalProgress::Available() { return isatty(STDERR_FILENO) == 1; }
+#endif
 
 bool CTerminalProgress::Show(const sim::OutputEvent& event) {
   switch (event.kind) {
