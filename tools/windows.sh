@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The Windows builds: MdlQuorvelle.dll for the 32-bit host and for 64-bit Windows,
-# compiled with mingw-w64 against the system's own headers and import libraries, and
-# the platform seams' contract tests run against the Windows API under Wine.
+# compiled with mingw-w64 against the system's own headers and import libraries; the
+# host shell with its stand-ins for 64-bit Windows, placing the shipped recorded table
+# and a workbook range under Wine, whose dumps must equal the Linux shell's; and the
+# platform seams' contract tests run against the Windows API under Wine.
 #
 # Usage: tools/windows.sh [BUILD_ROOT]   (default build-windows)
+# QUORVELLE_BUILD=FOLDER takes the Linux shell of that build folder (CI gives it the
+# sanitizer build) instead of building one in build/.
 # Installs what it needs (mingw-w64, Wine with its 32-bit part, Xvfb); ends with the
 # test runner's summary line.
 set -euo pipefail
@@ -25,11 +29,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   run apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Both targets, optimised as they ship; the contract tests with them.
+# The stand-ins' libraries for 64-bit Windows: Wine runs 64-bit programs wherever it
+# runs, 32-bit ones only where the kernel allows.
 mkdir -p "$root"
+tools/windows-deps.sh x86_64-w64-mingw32 "$root/deps-x86_64"
+
+# Both targets, optimised as they ship; the contract tests with them, and the host
+# shell with its stand-ins on the 64-bit one.
 for arch in i686 x86_64; do
+  with_shell=()
+  [ "$arch" = x86_64 ] && with_shell=(-DQV_WINDOWS_DEPS="$PWD/$root/deps-x86_64")
   cmake -S . -B "$root/$arch" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cmake/mingw-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON > "$root/$arch.configure.log"
+    -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON "${with_shell[@]}" > "$root/$arch.configure.log"
   cmake --build "$root/$arch" -j "$(nproc)"
 done
 
