@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows builds: MdlQuorvelle.dll for the 32-bit host and for 64-bit Windows,
 # compiled with mingw-w64 against the system's own headers and import libraries; the
-# host shell with its stand-ins for 64-bit Windows, placing the shipped recorded table
-# and a workbook range under Wine, whose dumps must equal the Linux shell's; and the
-# platform seams' contract tests run against the Windows API under Wine.
+# host shell with its stand-ins beside each, placing the shipped recorded table and a
+# workbook range under Wine, whose dumps must equal the Linux shell's; and the platform
+# seams' contract tests run against the Windows API under Wine.
 #
 # Usage: tools/windows.sh [BUILD_ROOT]   (default build-windows)
 # QUORVELLE_BUILD=FOLDER takes the Linux shell of that build folder (CI gives it the
@@ -16,7 +16,10 @@ root=${1:-build-windows}
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(cmake ninja-build libgtest-dev locales mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-          wine wine64 wine32:i386 xvfb xauth)
+          wine wine64 wine32:i386 xvfb xauth
+          # Wine's display driver loads the X libraries of its own architecture.
+          libx11-6:i386 libxext6:i386 libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386
+          libxfixes3:i386 libxinerama1:i386 libxcomposite1:i386 libxxf86vm1:i386)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -29,18 +32,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   run apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The stand-ins' libraries for 64-bit Windows: Wine runs 64-bit programs wherever it
-# runs, 32-bit ones only where the kernel allows.
+# Both targets, optimised as they ship: the module, the contract tests, and the host
+# shell with its stand-ins, whose libraries are built for Windows first.
 mkdir -p "$root"
-tools/windows-deps.sh x86_64-w64-mingw32 "$root/deps-x86_64"
-
-# Both targets, optimised as they ship; the contract tests with them, and the host
-# shell with its stand-ins on the 64-bit one.
 for arch in i686 x86_64; do
-  with_shell=()
-  [ "$arch" = x86_64 ] && with_shell=(-DQV_WINDOWS_DEPS="$PWD/$root/deps-x86_64")
+  tools/windows-deps.sh "$arch-w64-mingw32" "$root/deps-$arch"
   cmake -S . -B "$root/$arch" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cmake/mingw-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON "${with_shell[@]}" > "$root/$arch.configure.log"
+    -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON -DQV_WINDOWS_DEPS="$PWD/$root/deps-$arch" > "$root/$arch.configure.log"
   cmake --build "$root/$arch" -j "$(nproc)"
 done
 
@@ -58,7 +56,12 @@ echo "windows: $dll32 is a 32-bit PE image exporting the host's $(wc -w <<<"$exp
 # Wine, headless, in a prefix of its own; no Mono or Gecko installers.
 export WINEPREFIX="$PWD/$root/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine64=/usr/lib/wine/wine64
-[ -d "$WINEPREFIX" ] || "$wine64" wineboot -i > /dev/null 2>&1
+# The prefix is ready once wineboot's processes have ended: a 32-bit program started
+# before then cannot make its windows.
+if [ ! -d "$WINEPREFIX" ]; then
+  "$wine64" wineboot -i > /dev/null 2>&1
+  /usr/lib/wine/wineserver -w
+fi
 
 # A Windows program under Wine, with a display of its own (the window tests need
 # one); Wine's own processes end before the display does.
@@ -78,7 +81,7 @@ if [ -z "$linux_build" ]; then
 fi
 placed="$PWD/$root/placed"
 rm -rf "$placed"
-mkdir -p "$placed/linux" "$placed/windows"
+mkdir -p "$placed/linux"
 cat > "$placed/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -88,31 +91,33 @@ cat > "$placed/fonts.conf" <<EOF
   <include ignore_missing="yes">/etc/fonts/conf.d</include>
 </fontconfig>
 EOF
-place() {  # FOLDER SHELL...: the shipped recorded table and a workbook range, each dumped
-  local out=$1
-  shift
-  "$@" --quiet --design "$out/schedule.dgn" create --transcript tools/samples/schedule.qvt --at 0,0
-  "$@" --quiet --design "$out/schedule.dgn" dump > "$out/schedule.json"
-  "$@" --quiet --design "$out/report.dgn" create --workbook tools/samples/sampleConvertWorksheetToImageByPage.xlsx \
-    --sheet "Balance Sheet" --range B1:I28 --at 0,0
-  "$@" --quiet --design "$out/report.dgn" dump > "$out/report.json"
-}
-QUORVELLE_REGISTRY="$placed/linux/registry.json" place "$placed/linux" "$linux_build/bin/quorvelle"
-export -f place
-FONTCONFIG_FILE="$placed/fonts.conf" with_display bash -c 'set -e; place "$@"' bash "$placed/windows" "$wine64" \
-  "$root/x86_64/bin/quorvelle.exe"
-for name in schedule report; do
-  if ! tr -d '\r' < "$placed/windows/$name.json" | cmp -s - "$placed/linux/$name.json"; then
-    echo "windows: the $name placement under Wine dumps differently from Linux:" >&2
-    diff <(tr -d '\r' < "$placed/windows/$name.json") "$placed/linux/$name.json" | head -n 40 >&2
-    exit 1
+QUORVELLE_REGISTRY="$placed/linux/registry.json" tools/place-samples.sh "$placed/linux" \
+  "$(cd "$linux_build" && pwd)/bin/quorvelle"
+# 32-bit programs need the kernel's 32-bit support, which some machines lack.
+runs_32bit=0
+/usr/lib/wine/wine --version > /dev/null 2>&1 && runs_32bit=1
+wine_of() { if [ "$1" = i686 ]; then echo /usr/lib/wine/wine; else echo "$wine64"; fi; }
+for arch in i686 x86_64; do
+  if [ "$arch" = i686 ] && [ $runs_32bit -eq 0 ]; then
+    echo "windows: this kernel cannot run 32-bit programs; the 32-bit shell was built, not run"
+    continue
   fi
-  echo "windows: the $name placement under Wine dumps as on Linux ($(wc -c < "$placed/linux/$name.json") bytes)"
+  mkdir -p "$placed/$arch"
+  FONTCONFIG_FILE="$placed/fonts.conf" with_display tools/place-samples.sh "$placed/$arch" "$(wine_of $arch)" \
+    "$PWD/$root/$arch/bin/quorvelle.exe"
+  for name in schedule report; do
+    if ! tr -d '\r' < "$placed/$arch/$name.json" | cmp -s - "$placed/linux/$name.json"; then
+      echo "windows: the $name placement of the $arch shell under Wine dumps differently from Linux:" >&2
+      diff <(tr -d '\r' < "$placed/$arch/$name.json") "$placed/linux/$name.json" | head -n 40 >&2
+      exit 1
+    fi
+    echo "windows: the $name placement of the $arch shell under Wine dumps as on Linux" \
+      "($(wc -c < "$placed/linux/$name.json") bytes)"
+  done
 done
 
-# 32-bit programs need the kernel's 32-bit support, which some machines lack.
-if /usr/lib/wine/wine --version > /dev/null 2>&1; then
-  with_display wine "$root/i686/bin/test_platform_contract.exe" --gtest_brief=1
+if [ $runs_32bit -eq 1 ]; then
+  with_display /usr/lib/wine/wine "$root/i686/bin/test_platform_contract.exe" --gtest_brief=1
 else
   echo "windows: this kernel cannot run 32-bit programs; the 32-bit tests were built, not run"
 fi

@@ -9,7 +9,7 @@ namespace {
 constexpr char kWindowClass[] = "XLMAIN";
 constexpr char kCaption[] = "Microsoft Excel";
 
-LRESULT ExcelWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ExcelWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE) {
     if (ExcelState* excel = FindExcelOfWindow(window)) {
       EndExcel(*excel);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/mssystem.h"
-#include "sim/Strings.h"
+#include "sim/host/HostCodePage.h"
 #include "sim/host/HostState.h"
 
 namespace {
@@ -57,7 +57,7 @@ StatusInt mdlSystem_expandCfgVar(char* expanded, int maxChars, const char* text)
 StatusInt mdlCnv_convertMultibyteToUnicode(const char* multibyte, int length, MSWChar* unicode, int maxChars) {
   if (!multibyte || !unicode || maxChars <= 0) return ERROR;
   std::string_view in = length < 0 ? std::string_view(multibyte) : std::string_view(multibyte, length);
-  std::u16string w = sim::Utf8ToUtf16(in);
+  std::u16string w = sim::HostMultibyteToWide(in);
   size_t n = std::min(w.size(), static_cast<size_t>(maxChars - 1));
   if (n > 0 && n < w.size() && w[n - 1] >= 0xD800 && w[n - 1] <= 0xDBFF) --n;  // no half of a pair
   std::memcpy(unicode, w.data(), n * sizeof(MSWChar));
@@ -68,11 +68,9 @@ StatusInt mdlCnv_convertMultibyteToUnicode(const char* multibyte, int length, MS
 StatusInt mdlCnv_convertUnicodeToMultibyte(const MSWChar* unicode, int length, char* multibyte, int maxChars) {
   if (!unicode || !multibyte || maxChars <= 0) return ERROR;
   std::u16string_view in = length < 0 ? std::u16string_view(unicode) : std::u16string_view(unicode, length);
-  std::string s = sim::Utf16ToUtf8(in);
-  size_t n = std::min(s.size(), static_cast<size_t>(maxChars - 1));
-  while (n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // whole characters only
-  std::memcpy(multibyte, s.data(), n);
-  multibyte[n] = 0;
+  const std::string s = sim::WideToHostMultibyte(in, static_cast<size_t>(maxChars - 1));
+  std::memcpy(multibyte, s.data(), s.size());
+  multibyte[s.size()] = 0;
   return SUCCESS;
 }
 

@@ -8,6 +8,7 @@
 #include "sim/dgn/ElementGeometry.h"
 #include "sim/dgn/TextLayout.h"
 #include "sim/host/Descriptors.h"
+#include "sim/host/HostCodePage.h"
 #include "sim/host/HostState.h"
 
 namespace {
@@ -128,7 +129,7 @@ StatusInt mdlTextNode_createWithStrings(MSElementDescr** node, const char* const
                                         const TextSizeParam* size, const TextParamWide* params, DgnModelRefP) {
   if (!strings || numStrings <= 0) return ERROR;
   std::vector<std::u16string> lines;
-  for (int i = 0; i < numStrings; ++i) lines.push_back(strings[i] ? sim::Utf8ToUtf16(strings[i]) : u"");
+  for (int i = 0; i < numStrings; ++i) lines.push_back(strings[i] ? sim::HostMultibyteToWide(strings[i]) : u"");
   return CreateNode(node, lines, in, origin, rMatrix, size, params);
 }
 

@@ -55,6 +55,7 @@ std::string ButtonName(const IDialogPresenter& dialog, int controlId) {
   return "\"" + text + "\"";
 }
 
+#ifndef _WIN32
 std::string Take(std::deque<std::string>& queue) {
   if (queue.empty()) return "";
   std::string choice = queue.front();
@@ -62,7 +63,6 @@ std::string Take(std::deque<std::string>& queue) {
   return choice;
 }
 
-#ifndef _WIN32
 BOOL ChooseFile(LPOPENFILENAMEA ofn, const char* what) {
   if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0) return FALSE;
   const std::string choice = Take(FileChoices());

@@ -55,12 +55,15 @@ std::string RegistryWriteError();
 // Returns how many were dispatched.
 constexpr std::size_t kMaxPumpDispatches = 1'000'000;
 std::size_t PumpMessages(std::size_t maxDispatches = kMaxPumpDispatches);
+#ifndef _WIN32
+// The stand-ins' own counts and times: the system keeps none a program can read.
 std::size_t PendingMessageCount();
 std::size_t WindowCount();
 // How long window procedures have run for sent and dispatched messages since the
 // process started (a procedure that sends to another counts once), so that a
 // benchmark can tell the receiver's share of a transfer from the sender's.
 std::chrono::nanoseconds WindowProcedureTime();
+#endif
 
 // --- Files and paths ---
 

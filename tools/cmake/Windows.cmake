@@ -68,6 +68,10 @@ if(QV_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/platform/contract ${CMAKE_BINARY_DIR}/tests/platform/contract)
+  # Test programs, not shipped: optimised lightly, so that they build quickly.
+  foreach(target test_platform_contract gtest gtest_main)
+    target_compile_options(${target} PRIVATE -O1)
+  endforeach()
 endif()
 
 # The stand-in world and the host shell, when the libraries they need were built for

@@ -19,15 +19,23 @@ endforeach()
 
 add_library(quorvelle_sim SHARED)
 set_target_properties(quorvelle_sim PROPERTIES PREFIX "")
-target_include_directories(quorvelle_sim PUBLIC ${PROJECT_SOURCE_DIR} ${qv_header_only})
+target_include_directories(quorvelle_sim PUBLIC ${PROJECT_SOURCE_DIR})
+# Other people's headers are the system's to the compiler: their warnings are not ours.
+target_include_directories(quorvelle_sim SYSTEM PUBLIC ${qv_header_only})
 target_compile_definitions(quorvelle_sim PUBLIC QV_GDI)
 # Every function of its own is exported, as on Linux; nothing of the libraries linked
 # into it, the compiler's runtime among them, which each program has its own copy of.
 target_link_options(quorvelle_sim PRIVATE -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
-target_include_directories(quorvelle_sim PRIVATE ${QV_DEPS_STATIC_INCLUDE_DIRS})
+target_include_directories(quorvelle_sim SYSTEM PRIVATE ${QV_DEPS_STATIC_INCLUDE_DIRS})
 target_link_libraries(quorvelle_sim PRIVATE ${QV_DEPS_STATIC_LDFLAGS}
                       PUBLIC user32 gdi32 advapi32 shlwapi shell32 ole32 comdlg32 wininet dbghelp)
 function(qv_fuzz_coverage)
 endfunction()
 add_subdirectory(${PROJECT_SOURCE_DIR}/sim ${CMAKE_BINARY_DIR}/sim)
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/quorvelle ${CMAKE_BINARY_DIR}/tools/quorvelle)
+
+# The stand-ins and the shell only test what ships: optimised lightly, so that they
+# build quickly.
+foreach(target quorvelle_sim QuorvelleV8i_standin QuorvellePW_standin quorvelle)
+  target_compile_options(${target} PRIVATE -O1)
+endforeach()

@@ -279,6 +279,11 @@ int main(int argc, char** argv) {
     if (eq == std::string::npos || eq == 0) return Fail("--cfg needs NAME=VALUE, not " + c);
     sim::DefineCfgVar(c.substr(0, eq), c.substr(eq + 1));
   }
+#ifdef _WIN32
+  // The system's own drives and registry are in force; the stand-ins' are not there.
+  if (!drives.empty() || !registry.empty())
+    return Fail("--drive and --registry are for the Linux build: this one uses the system's drives and registry.");
+#endif
   for (const auto& d : drives) {
     if (d.size() < 3 || d[1] != '=' || !sim::MapDrive(d[0], d.substr(2))) return Fail("--drive needs C=/absolute/folder, not " + d);
   }

@@ -13,26 +13,11 @@
 namespace sim {
 namespace {
 
-std::chrono::nanoseconds& ProcedureTime() {
-  static std::chrono::nanoseconds time{0};
-  return time;
-}
-
-std::vector<ShellExecution>& Executions() {
-  static std::vector<ShellExecution> executions;
-  return executions;
-}
-
 std::string FullPath(const std::string& path) {
   if (path.empty()) return "";
   char buffer[MAX_PATH];
   const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
   return length == 0 || length >= MAX_PATH ? "" : std::string(buffer, length);
-}
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-  ++*reinterpret_cast<std::size_t*>(count);
-  return TRUE;
 }
 
 }  // namespace
@@ -43,7 +28,6 @@ void ResetPlatform() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
   }
-  ClearShellExecutions();
 }
 
 // The system's registry is the only one there is.
@@ -61,26 +45,13 @@ std::size_t PumpMessages(std::size_t maxDispatches) {
   MSG message;
   while (dispatched < maxDispatches && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
-    const auto started = std::chrono::steady_clock::now();
     DispatchMessageA(&message);
-    ProcedureTime() += std::chrono::steady_clock::now() - started;
     ++dispatched;
   }
   if (dispatched == maxDispatches && GetQueueStatus(QS_ALLINPUT) != 0)
     std::fprintf(stderr, "quorvelle: messages still queued after %zu were dispatched\n", dispatched);
   return dispatched;
 }
-
-std::size_t PendingMessageCount() { return HIWORD(GetQueueStatus(QS_ALLINPUT)) != 0 ? 1 : 0; }
-
-std::size_t WindowCount() {
-  std::size_t count = 0;
-  EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
-  return count;
-}
-
-// Only the dispatched messages: sent ones run inside the system.
-std::chrono::nanoseconds WindowProcedureTime() { return ProcedureTime(); }
 
 // Drives are the system's; its paths are already Windows paths.
 bool MapDrive(char, const std::string&) { return false; }
@@ -95,7 +66,10 @@ std::string SpecialFolder(int csidl) {
 }
 
 // Requests are really carried out here; none is recorded.
-const std::vector<ShellExecution>& ShellExecutions() { return Executions(); }
-void ClearShellExecutions() { Executions().clear(); }
+const std::vector<ShellExecution>& ShellExecutions() {
+  static const std::vector<ShellExecution> none;
+  return none;
+}
+void ClearShellExecutions() {}
 
 }  // namespace sim

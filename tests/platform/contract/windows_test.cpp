@@ -4,6 +4,7 @@
 // module deals with.
 #include "platform/windows.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -72,10 +73,13 @@ class WindowsContract : public ::testing::Test {
     windowClass.lpszClassName = kClass;
     ASSERT_NE(RegisterClassA(&windowClass), 0);
     registered_ = true;
-    // Wine makes windows only with a display to put them on.
+    // Wine makes windows only with a display to put them on. With one named, a window
+    // that cannot be made is a fault (Wine's display driver for this architecture
+    // missing, say), not a reason to skip.
     HWND probe = CreateWindowExA(0, kClass, "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    if (!probe && contract::RunningUnderWine()) GTEST_SKIP() << "no display for Wine's windows: run under xvfb-run -a";
-    ASSERT_NE(probe, nullptr);
+    if (!probe && contract::RunningUnderWine() && !std::getenv("DISPLAY"))
+      GTEST_SKIP() << "no display for Wine's windows: run under xvfb-run -a";
+    ASSERT_NE(probe, nullptr) << "no window was made (error " << GetLastError() << ")";
     DestroyWindow(probe);
     messageLog.clear();
   }
