@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/win32.h"
+#include "tools/quorvelle/SystemErrorText.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ bool StillThere(HANDLE file, const std::string& path) {
                     open.nFileIndexHigh == byName.nFileIndexHigh && open.nFileIndexLow == byName.nFileIndexLow;
   CloseHandle(named);
   return same;
-}
-
-std::string SystemReason(DWORD error) {
-  char text[512] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                      text, sizeof text, nullptr);
-  std::string reason(text, length);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
-    reason.pop_back();
-  return reason.empty() ? "system error " + std::to_string(error) : reason;
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ std::string CDesignFileLock::Take(const std::string& linuxPath, bool make, doubl
     if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
       return "Cannot change the design file " + linuxPath + ": it is not a regular file.";
     if (error != ERROR_SUCCESS)
-      return "Cannot change the design file " + linuxPath + ": " + SystemReason(error) + ".";
+      return "Cannot change the design file " + linuxPath + ": " + SystemErrorText(error) + ".";
     if (LockHeldByte(file)) {
       if (StillThere(file, linuxPath)) {
         handle_ = file;

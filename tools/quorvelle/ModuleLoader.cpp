@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include "platform/win32.h"
+#include "tools/quorvelle/SystemErrorText.h"
 #else
 #include <dlfcn.h>
 #endif
@@ -23,7 +24,7 @@ void* LibrarySymbol(void* library, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 void CloseLibrary(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
-std::string LibraryError() { return "system error " + std::to_string(GetLastError()); }
+std::string LibraryError() { return SystemErrorText(GetLastError()); }
 #else
 constexpr char kModuleFile[] = "libMdlQuorvelle.so";
 void* OpenLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }

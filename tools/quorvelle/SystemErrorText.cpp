@@ -1,0 +1,13 @@
+#include "tools/quorvelle/SystemErrorText.h"
+
+#include "platform/win32.h"
+
+std::string SystemErrorText(unsigned long error) {
+  char text[512] = {};
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                      text, sizeof text, nullptr);
+  std::string reason(text, length);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+    reason.pop_back();
+  return reason.empty() ? "system error " + std::to_string(error) : reason;
+}
