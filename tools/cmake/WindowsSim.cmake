@@ -22,7 +22,6 @@ set_target_properties(quorvelle_sim PROPERTIES PREFIX "")
 target_include_directories(quorvelle_sim PUBLIC ${PROJECT_SOURCE_DIR})
 # Other people's headers are the system's to the compiler: their warnings are not ours.
 target_include_directories(quorvelle_sim SYSTEM PUBLIC ${qv_header_only})
-target_compile_definitions(quorvelle_sim PUBLIC QV_GDI)
 # Every function of its own is exported, as on Linux; nothing of the libraries linked
 # into it, the compiler's runtime among them, which each program has its own copy of.
 target_link_options(quorvelle_sim PRIVATE -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
