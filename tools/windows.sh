@@ -32,7 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   run apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Both targets, optimised as they ship: the module, the contract tests, and the host
+# Both targets: the module optimised as it ships, the contract tests, and the host
 # shell with its stand-ins, whose libraries are built for Windows first.
 mkdir -p "$root"
 for arch in i686 x86_64; do
