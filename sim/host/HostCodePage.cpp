@@ -35,16 +35,19 @@ std::string ToCodePage(std::u16string_view text) {
 
 }  // namespace
 
-// A character takes one byte or more: no more than `maxBytes` characters can fit, and
-// fewer are tried until they do (a code page may take two bytes for a character).
+// Character by character (a pair of surrogates is one), so that a character the code
+// page writes in two bytes is never cut, in one pass however long the text.
 std::string WideToHostMultibyte(std::u16string_view text, std::size_t maxBytes) {
-  std::size_t count = std::min(text.size(), maxBytes);
-  for (;;) {
-    if (count > 0 && count < text.size() && text[count - 1] >= 0xD800 && text[count - 1] <= 0xDBFF) --count;
-    std::string out = ToCodePage(text.substr(0, count));
-    if (out.size() <= maxBytes) return out;
-    --count;
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
+    const std::size_t units = pair ? 2 : 1;
+    const std::string character = ToCodePage(text.substr(i, units));
+    if (out.size() + character.size() > maxBytes) break;
+    out += character;
+    i += units;
   }
+  return out;
 }
 
 #else
