@@ -3,7 +3,9 @@
 // operation to its clean-up.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,8 @@ class CSignalDlg {
   CRowAssembly rows;
   int beginWParam = 0;
   unsigned char receiving = 0;
+  // The text cell the last record made, for the runs of its text that may follow it.
+  std::optional<std::size_t> lastShapeTextCell;
   unsigned char noAutoOutput = 0;
   int rangeIndex = -1;
 

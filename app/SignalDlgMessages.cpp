@@ -17,6 +17,7 @@ LRESULT CSignalDlg::OnBeginTable(WPARAM wParam, LPARAM lParam) {
   beginWParam = static_cast<int>(wParam);
   rows.Start(static_cast<int>(lParam));
   receiving = 1;
+  lastShapeTextCell.reset();
   endFlags = 0;
   if (FuncState == kFuncCreate && ++rangeIndex > 0) {
     furtherTables.push_back(std::make_unique<CQuorvelle>());
@@ -41,11 +42,20 @@ LRESULT CSignalDlg::OnCopyData(WPARAM wParam, LPARAM lParam) {
   HWND hwnd = hwnd_;
   if (block) {
     if (receiving && currentTable) {
-      if (block->dwData == kCopyDataRecord && block->cbData == kCellRecordSize) {
+      std::vector<CAutoCell>& textCells = currentTable->ShapeTextCells;
+      if (block->dwData == kCopyDataTextRuns) {
+        if (lastShapeTextCell && *lastShapeTextCell < textCells.size())
+          ReceiveShapeTextRuns(BlockText(block), textCells[*lastShapeTextCell], *currentTable);
+        lastShapeTextCell.reset();
+      } else if (block->dwData == kCopyDataRecord && block->cbData == kCellRecordSize) {
+        lastShapeTextCell.reset();
         rows.Receive(*currentTable, block->lpData, block->cbData);
       } else if (block->dwData == kCopyDataRecord && block->cbData == kShapeRecordSize) {
+        const std::size_t before = textCells.size();
         MakeShapeFromRecord(static_cast<const unsigned char*>(block->lpData), block->cbData, *currentTable,
                             excelVersion);
+        lastShapeTextCell.reset();
+        if (textCells.size() > before) lastShapeTextCell = textCells.size() - 1;
       }
     } else if (block->dwData == kCopyDataPath) {
       transferredPath = BlockText(block);

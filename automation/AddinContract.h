@@ -21,6 +21,11 @@ constexpr int kEndFlagCancel = 2;
 constexpr ULONG_PTR kCopyDataRecord = 0;   // a cell or drawing-object record
 constexpr ULONG_PTR kCopyDataMessage = 1;  // a text for the message area
 constexpr ULONG_PTR kCopyDataPath = 2;     // the workbook's path
+// The character runs of the text of the drawing object sent just before, in the cell
+// record's run description with each run's size ("Arial|b1|i0|s0|4|z14:..."), when the
+// text mixes fonts or sizes. A module that does not know it draws the text in one font.
+constexpr ULONG_PTR kCopyDataTextRuns = 3;
+constexpr std::size_t kMaxTextRunsBytes = 4096;
 
 // A record's kind is told by its size.
 constexpr std::size_t kCellRecordSize = 13032;

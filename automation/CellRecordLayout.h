@@ -34,6 +34,11 @@ constexpr std::size_t kCellFontColor = 100;
 constexpr std::size_t kCellWrapText = 104;
 constexpr std::size_t kCellBold = 105;
 constexpr std::size_t kCellItalic = 106;
+// Flags of the cell's text that have no place of their own. The byte was padding: an
+// add-in that leaves it 0 has its texts drawn at their own size and not struck through.
+constexpr std::size_t kCellTextFlags = 107;
+constexpr unsigned char kCellTextShrinkToFit = 1;    // Excel's shrink-to-fit setting
+constexpr unsigned char kCellTextStrikethrough = 2;  // the font's strikethrough
 
 // Edge blocks: int32 line style, weight and colour; the outer edges add a priority
 // byte and three bytes of padding.

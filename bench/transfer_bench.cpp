@@ -81,6 +81,7 @@ class CountingMessages : public sim::AddinMessages {
     ++records;
     bytes += record.size();
   }
+  void TextRuns(const std::string&) override {}
   void End(int) override {}
   std::size_t records = 0;
   std::size_t bytes = 0;

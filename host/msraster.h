@@ -6,10 +6,17 @@
 struct DgnRaster;
 using DgnRasterP = DgnRaster*;
 
+// The plane a raster is displayed in: behind the design's elements, among them, or in
+// front of them.
+constexpr int RASTER_PLANE_BACKGROUND = 0;
+constexpr int RASTER_PLANE_DESIGN = 1;
+constexpr int RASTER_PLANE_FOREGROUND = 2;
+
 struct RasterRenderingInfo {
   UInt32 viewMask = 0;  // bit n: shown in view n + 1
   int displayOn = 0;
   int printOn = 0;
+  int plane = RASTER_PLANE_BACKGROUND;
 };
 
 // Georeference in storage units: the attachment's lower-left corner, its size and

@@ -30,8 +30,10 @@ void CAutoBorder::DeriveStyle(const QuorvelleSetup& setup) {
     default: LineWeight = 0; break;
   }
   if (LineStyle == xlSlantDashDot) LineWeight = setup.BorderMediumWeight;
+  // Excel shows a hair border as a row of fine dots, not as a thin line.
+  const int drawnStyle = LineStyle == xlContinuous && Weight == xlHairline ? xlDot : LineStyle;
   for (const LineStyleName& entry : kLineStyleNames)
-    if (entry.lineStyle == LineStyle) {
+    if (entry.lineStyle == drawnStyle) {
       StyleName = entry.styleName;
       if (entry.lineCode >= 0) LineCode = entry.lineCode;
       return;

@@ -32,6 +32,7 @@ class CAutoCell : public CSerialisable {
   std::string TextInfo1;
   std::optional<std::u16string> Text;  // never an empty string; lines separated by U+000A
   int WrapText = 0;
+  int ShrinkToFit = 0;  // Excel draws a text too wide for the cell smaller, to fit
   double Height = 0;
   double Width = 0;
   double LayoutWidth = 0;   // width available to the text: the merged area's for a merged cell

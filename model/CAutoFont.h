@@ -17,6 +17,7 @@ class CAutoFont : public CSerialisable {
   int Bold = 0;
   int Italic = 0;
   int Underline = 0;
+  int Strikethrough = 0;  // drawn as a line through the text: the host has no such attribute
   double Size = kFontSizeUnset;  // text height: Excel's size times the text scale factor
   double FixedWidth = -1.0;      // explicit text width; 1e-6 or less: none
   int Color = 0;

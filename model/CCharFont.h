@@ -29,6 +29,10 @@ class CCharFont {
   // drawn decides its font, which may be mapped after the run was read.
   std::string FaceName;
   TextParamWide TextParams;
+  bool Strikethrough = false;  // drawn as a line through the run
+  // The run's own text height (Excel's size times the text scale factor); 0: the
+  // cell's.
+  double Size = 0;
   char16_t RunText[kRunTextUnits] = {};
 };
 

@@ -41,6 +41,7 @@ CAutoCell ReadCellRecord(const CCellRecord& record, QuorvelleSetup& setup) {
   cell.HorizontalAlignment = record.Int32(kCellHorizontalAlignment);
   cell.VerticalAlignment = record.Int32(kCellVerticalAlignment);
   cell.WrapText = record.Byte(kCellWrapText) != 0;
+  cell.ShrinkToFit = (record.Byte(kCellTextFlags) & kCellTextShrinkToFit) != 0;
 
   const std::u16string text = record.WideString(kCellText);
   if (!text.empty()) cell.SetText(kByteOrderMark + text);
@@ -54,12 +55,14 @@ CAutoCell ReadCellRecord(const CCellRecord& record, QuorvelleSetup& setup) {
   CAutoFont& font = cell.Font;
   font.Bold = record.Byte(kCellBold) != 0;
   font.Italic = record.Byte(kCellItalic) != 0;
+  font.Strikethrough = (record.Byte(kCellTextFlags) & kCellTextStrikethrough) != 0;
   font.Color = record.Int32(kCellFontColor);
   font.Underline = record.Int32(kCellUnderline) != xlUnderlineStyleNone;
   font.Size = record.Double(kCellFontSize) * setup.TextScaleFactor();
   font.Name = record.String(kCellFontName);
   font.Runs = BuildCharacterRuns(record.String(kCellRunDescription), text, setup);
   setup.fontMap.AddExcelFont(font.Name, font.Bold, font.Italic);
+  AddRunFontsToMap(font.Runs, setup);
 
   CAutoBorders& borders = cell.Borders;
   ReadEdge(record, kEdgeBlockLeft, true, setup, borders.Edges[kEdgeLeft]);

@@ -29,6 +29,18 @@ std::optional<int> ParseDecimal(std::string_view field) {
   return value;
 }
 
+// A run's own size in points, a field "z12.5"; none when absent or not a size Excel
+// offers.
+std::optional<double> RunPoints(std::string_view field) {
+  if (!field.starts_with('z')) return std::nullopt;
+  field.remove_prefix(1);
+  double points = 0;
+  auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), points);
+  if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  if (!(points >= kLeastRunPoints && points <= kMostRunPoints)) return std::nullopt;
+  return points;
+}
+
 int RunFontNumber(const QuorvelleSetup& setup, const std::string& name, bool bold, bool italic) {
   if (setup.UseFontOpt) return FindMSFontNumber(name, kFontKindTrueType);
   return setup.fontMap.GetFontNumber(name, bold, italic);
@@ -60,6 +72,11 @@ CCharMultiFont RunsFromDescription(std::string_view description, std::u16string_
     if (script == 1) run.TextParams.flags |= TXTFLAG_SUPERSCRIPT;
     if (script == 2) run.TextParams.flags |= TXTFLAG_SUBSCRIPT;
     if (bold) run.TextParams.exFlags |= TXTEXFLAG_BOLD;
+    // Fields after the end index are each told by their first letter.
+    for (size_t i = 5; i < fields.size(); ++i) {
+      if (fields[i] == "k1") run.Strikethrough = true;
+      if (std::optional<double> points = RunPoints(fields[i])) run.Size = *points * setup.TextScaleFactor();
+    }
     if (start < static_cast<long long>(text.size()))
       run.SetRunText(text.substr(static_cast<size_t>(start), static_cast<size_t>(*end - start + 1)));
     runs.Add(run);

@@ -42,6 +42,8 @@ int CPictureShape::Draw(MSElementDescr* cellDscr) {
   rendering.viewMask |= kViewsOneToEight;
   rendering.displayOn = 1;
   rendering.printOn = 1;
+  // Excel draws pictures over the cells: a logo on a filled title block stays seen.
+  rendering.plane = RASTER_PLANE_FOREGROUND;
   mdlRaster_renderingInfoSet(&rendering, raster, kAllRenderingFields);
 
   // The lower-left corner; the placement of the cell moves, sizes and turns it.

@@ -30,11 +30,17 @@ struct CCellTextSetting {
   UInt32 color = 0;
   UInt32 weight = 0;
   LevelID level = 0;
+  bool strikethrough = false;  // each line struck through (AppendStrikeLine)
   // Set when the cells beside the cell are known: the width a horizontal one-line text
   // may take, the cell's own and that of the empty cells it may spill into.
   bool clipped = false;
   double room = 0;
   ETextKeep keep = ETextKeep::Start;
+  // Set for the horizontal text of a cell of the sheet: the height its lines may take
+  // below the top margin. Lines beyond it are not drawn, as Excel shows only what fits
+  // inside the cell.
+  bool heightLimited = false;
+  double lineRoom = 0;
 };
 
 // The size of a cell's text, by its font and the options.
@@ -48,9 +54,18 @@ TextParamWide CellTextParams(const CAutoCell& cell, const TextSizeParam& size);
 bool DrawCellTextRuns(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);
 // The cell's text as one text element, or as a node of its lines; 1 when appended.
 int DrawPlainCellText(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);
-// Lines as one text element, or as a node of the lines trimmed of spaces; 1 when
-// appended.
+// Whether any run of the cell's text has a size of its own (a text box's text).
+bool HasSizedRuns(const CAutoCell& cell);
+// A horizontal text whose runs have sizes of their own, as one node of lines: each
+// paragraph wrapped at the size of the run it starts with, the lines stacked by their
+// own heights and placed as a block by the cell's alignments; 1 when appended.
+int DrawSizedLines(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);
+// Lines as one text element, or as a node of the lines without their trailing
+// spaces; 1 when appended.
 int AppendTextLines(std::vector<std::u16string> lines, const CCellTextSetting& text, MSElementDescr* cellDscr);
+// A line through the text element, as Excel strikes a text through (the host has no
+// such text attribute), with the setting's colour, weight and level; 1 when appended.
+int AppendStrikeLine(const MSElement& text, const CCellTextSetting& setting, MSElementDescr* cellDscr);
 // A text turned by an angle between the right ones: its lines as one block, turned
 // about its centre, whose upright bounding box sits in the cell by its alignments.
 int DrawAngledCellText(const CAutoCell& cell, CCellTextSetting text, MSElementDescr* cellDscr);

@@ -66,6 +66,21 @@ void SetRoom(const CAutoCell& cell, const CTextSpill& spill, const QuorvelleSetu
   }
 }
 
+// Excel draws a shrink-to-fit text too wide for its cell smaller, so that its widest
+// line just fits the room beside the margin and indent; it never runs over its
+// neighbours then.
+void ShrinkToFit(const CAutoCell& cell, const QuorvelleSetup& setup, CCellTextSetting& text) {
+  const double room = cell.LayoutWidth - setup.LeftMargin - cell.IndentLevel * setup.indentWidth;
+  double widest = 0;
+  for (std::u16string_view line : SegmentsAtFeeds(*cell.Text))
+    widest = std::max(widest, CQVUtiMStation::MeasureTextWidth(line, text.size, text.params));
+  if (!(room > 0) || !(widest > room)) return;
+  const double scale = room / widest;
+  text.size.height *= scale;
+  text.size.width *= scale;
+  text.params = CellTextParams(cell, text.size);
+}
+
 }  // namespace
 
 int CQVUtiMStation::DrawAutoCellText(const CAutoCell& cell, MSElementDescr* cellDscr, const CTextSpill* spill) {
@@ -86,12 +101,19 @@ int CQVUtiMStation::DrawAutoCellText(const CAutoCell& cell, MSElementDescr* cell
   // -1, the options' default, is the host's by-level weight.
   text.weight = static_cast<UInt32>(font.Bold ? setup.BoldLineWeight : setup.DefaultTextWeight);
   text.level = TextLevel(font.Bold, font.Italic);
+  text.strikethrough = font.Strikethrough != 0;
 
   const double shift = SpecialCharShift(*cell.Text);
+  const bool shrinks = cell.ShrinkToFit && !cell.WrapText;
   if (cell.Orientation == xlHorizontal) {
+    if (shrinks) ShrinkToFit(cell, setup, text);
     text.origin.y -= shift;
     JustifyHorizontalText(text.size, text.params, text.origin, cell);
-    if (spill && !cell.WrapText) SetRoom(cell, *spill, setup, text);
+    if (spill && !cell.WrapText && !shrinks) SetRoom(cell, *spill, setup, text);
+    if (spill) {
+      text.heightLimited = true;
+      text.lineRoom = cell.LayoutHeight - setup.TopMargin;
+    }
   } else {
     text.origin.x += shift;
     if (cell.Orientation == xlVertical) return DrawStackedCellText(cell, text, cellDscr);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "host/msmodel.h"
 #include "host/mstext.h"
 #include "model/CAutoCell.h"
@@ -30,15 +32,14 @@ int LeftVariant(int just) {
 // The parameters a run is drawn with. Fraction pieces take the cell's, keeping their
 // mark, and are set as stacked fractions. With a font map the run's face takes the
 // font the map in force gives it (the user may have mapped it since the run was
-// read); a run whose font resolved to none takes the active font, as the cell's
-// text does.
+// read); a run whose face and style resolve to no font takes the cell's font.
 TextParamWide RunParams(const CCharFont& run, const TextParamWide& cellParams) {
   if (run.EndIndex >= 0) {
     TextParamWide params = run.TextParams;
     if (currentOptionSet && !currentOptionSet->UseFontOpt && !run.FaceName.empty())
       params.font = static_cast<UInt32>(currentOptionSet->fontMap.GetFontNumber(
           run.FaceName, (params.exFlags & TXTEXFLAG_BOLD) != 0, (params.flags & TXTFLAG_ITALICS) != 0));
-    if (static_cast<int>(params.font) < 0) mdlParams_getActive(&params.font, ACTIVEPARAM_FONT);
+    if (static_cast<int>(params.font) < 0) params.font = cellParams.font;
     return params;
   }
   TextParamWide params = cellParams;
@@ -67,21 +68,30 @@ class CRunNode {
     const std::u16string runText(run.GetRunText());
     TextParamWide params = RunParams(run, text_.params);
     const UInt32 mark = FractionMark(params);
-    const TextSizeParam& size = mark ? small_ : text_.size;
+    const TextSizeParam size = mark ? small_ : RunSize(run);
     DPoint3d at = RunPoint(mark);
-    if (first) return Start(runText, run, params, at);
-    if (!(run.TextParams.flags & (TXTFLAG_SUPERSCRIPT | TXTFLAG_SUBSCRIPT))) {
-      params.just = LeftVariant(text_.params.just);
-      pen_.y = text_.origin.y;
-      if (!mark) at = pen_;
+    if (first) {
+      if (!Start(runText, run, params, size, at)) return false;
+      if (run.Strikethrough && node_->h.firstElem) struck_.push_back(node_->h.firstElem->el);
+      return true;
     }
+    // Every later run follows on the text's baseline; the host raises superscripts and
+    // lowers subscripts from it, as they are flagged.
+    params.just = LeftVariant(text_.params.just);
+    pen_.y = text_.origin.y;
+    if (!mark) at = pen_;
     MSElement element;
     if (mdlText_createWide(&element, nullptr, runText.c_str(), &at, nullptr, &size, &params, nullptr, nullptr) ==
             SUCCESS &&
-        mdlElmdscr_appendElement(node_, &element) == SUCCESS)
+        mdlElmdscr_appendElement(node_, &element) == SUCCESS) {
       MovePen(false);
+      if (run.Strikethrough) struck_.push_back(element);
+    }
     return true;
   }
+
+  // The runs' elements to strike through once the node is placed.
+  const std::vector<MSElement>& Struck() const { return struck_; }
 
   // The node when it fits the cell's width, handed over; else null.
   MSElementDescr* TakeIfFits() {
@@ -95,6 +105,15 @@ class CRunNode {
   }
 
  private:
+  // A run of a size of its own keeps the text's width factor.
+  TextSizeParam RunSize(const CCharFont& run) const {
+    if (!(run.Size > 0) || !(text_.size.height > 0)) return text_.size;
+    TextSizeParam size = text_.size;
+    size.width *= run.Size / size.height;
+    size.height = run.Size;
+    return size;
+  }
+
   // Numerators rise and denominators drop from the text's baseline, a little less
   // for top and a little more for bottom justifications.
   DPoint3d RunPoint(UInt32 mark) const {
@@ -108,7 +127,8 @@ class CRunNode {
 
   // The node starts with the first run. Centred text is centred as a whole: the first
   // run moves left by half the width of the rest.
-  bool Start(const std::u16string& runText, const CCharFont& run, const TextParamWide& runParams, DPoint3d at) {
+  bool Start(const std::u16string& runText, const CCharFont& run, const TextParamWide& runParams,
+             const TextSizeParam& size, DPoint3d at) {
     const UInt32 mark = FractionMark(runParams);
     DPoint3d start = text_.origin;
     if (IsCentredJust(text_.params.just)) {
@@ -120,8 +140,8 @@ class CRunNode {
     }
     const MSWChar* strings[] = {runText.c_str()};
     const TextParamWide& params = run.EndIndex < 0 ? runParams : text_.params;
-    if (mdlTextNode_createWithStringsWide(&node_, strings, 1, nullptr, mark ? &at : &start, nullptr,
-                                          mark ? &small_ : &text_.size, &params, nullptr) != SUCCESS) {
+    if (mdlTextNode_createWithStringsWide(&node_, strings, 1, nullptr, mark ? &at : &start, nullptr, &size, &params,
+                                          nullptr) != SUCCESS) {
       node_ = nullptr;
       return false;
     }
@@ -144,6 +164,7 @@ class CRunNode {
   TextSizeParam small_;
   DPoint3d pen_;
   MSElementDescr* node_ = nullptr;
+  std::vector<MSElement> struck_;
 };
 
 }  // namespace
@@ -163,5 +184,6 @@ bool DrawCellTextRuns(const CAutoCell& cell, const CCellTextSetting& text, MSEle
     mdlElmdscr_freeAll(&fitted);
     return false;
   }
+  for (const MSElement& run : node.Struck()) AppendStrikeLine(run, text, cellDscr);
   return true;
 }

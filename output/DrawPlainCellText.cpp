@@ -1,15 +1,21 @@
+#include <cmath>
+#include <cstddef>
+
 #include "host/msfont.h"
 #include "host/mstext.h"
 #include "model/CAutoCell.h"
+#include "model/ExcelConstants.h"
 #include "output/CQVUtiMStation.h"
 #include "output/CellTextDrawing.h"
 
 namespace {
 
-std::u16string TrimSpaces(std::u16string line) {
-  const size_t first = line.find_first_not_of(u' ');
-  if (first == std::u16string::npos) return {};
-  return line.substr(first, line.find_last_not_of(u' ') - first + 1);
+// A line broken at a space keeps that space at its end, where it shows nothing; the
+// spaces a line starts with are the text's own (an indented second paragraph) and
+// stay, as Excel shows them.
+std::u16string TrimTrailingSpaces(std::u16string line) {
+  line.erase(line.find_last_not_of(u' ') + 1);
+  return line;
 }
 
 int AppendElement(const std::u16string& line, const CCellTextSetting& text, MSElementDescr* cellDscr) {
@@ -19,7 +25,9 @@ int AppendElement(const std::u16string& line, const CCellTextSetting& text, MSEl
     return 0;
   mdlElement_setSymbology(&element, &text.color, nullptr, &text.weight);
   mdlElement_setProperties(&element, &text.level, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  return mdlElmdscr_appendElement(cellDscr, &element) == SUCCESS ? 1 : 0;
+  if (mdlElmdscr_appendElement(cellDscr, &element) != SUCCESS) return 0;
+  if (text.strikethrough) AppendStrikeLine(element, text, cellDscr);
+  return 1;
 }
 
 int AppendNode(std::vector<std::u16string>& lines, const CCellTextSetting& text, MSElementDescr* cellDscr) {
@@ -27,7 +35,7 @@ int AppendNode(std::vector<std::u16string>& lines, const CCellTextSetting& text,
   if (!mdlFontMgr_isTrueTypeFont(text.params.font) && lines[0].starts_with(kByteOrderMark)) lines[0].erase(0, 1);
   std::vector<const MSWChar*> strings;
   for (auto& line : lines) {
-    line = TrimSpaces(std::move(line));
+    line = TrimTrailingSpaces(std::move(line));
     strings.push_back(line.c_str());
   }
   MSElementDescr* node = nullptr;
@@ -36,11 +44,30 @@ int AppendNode(std::vector<std::u16string>& lines, const CCellTextSetting& text,
     return 0;
   mdlElmdscr_setSymbology(node, &text.color, nullptr, &text.weight, nullptr);
   mdlElmdscr_setProperties(node, &text.level, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  std::vector<MSElement> struck;  // the node's lines, kept before the node is handed over
+  if (text.strikethrough)
+    for (const MSElementDescr* line = node->h.firstElem; line; line = line->h.next) struck.push_back(line->el);
   if (mdlElmdscr_appendDscr(cellDscr, node) != SUCCESS) {
     mdlElmdscr_freeAll(&node);
     return 0;
   }
+  for (const MSElement& line : struck) AppendStrikeLine(line, text, cellDscr);
   return 1;
+}
+
+// The lines that fit the cell's height, a line and its gap at a time; at least one,
+// as Excel shows the part of a line that a low row has room for. Top-aligned text
+// keeps its first lines, bottom-aligned its last, centred its middle ones.
+void KeepLinesThatFit(std::vector<std::u16string>& lines, const CCellTextSetting& text, int verticalAlignment) {
+  const double height = text.size.height, gap = kLineSpacingRatio * height;
+  if (!(height > 0) || lines.size() < 2) return;
+  const double fitting = std::floor((text.lineRoom + gap) / (height + gap) + 1e-9);
+  const size_t kept = fitting < 1 ? 1 : fitting >= static_cast<double>(lines.size()) ? lines.size()
+                                                                                      : static_cast<size_t>(fitting);
+  const size_t dropped = lines.size() - kept;
+  const size_t fromTop = verticalAlignment == xlBottom ? dropped : verticalAlignment == xlCenter ? dropped / 2 : 0;
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(fromTop + kept), lines.end());
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(fromTop));
 }
 
 }  // namespace
@@ -52,7 +79,9 @@ int AppendTextLines(std::vector<std::u16string> lines, const CCellTextSetting& t
 }
 
 int DrawPlainCellText(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr) {
+  if (!text.rotated && HasSizedRuns(cell)) return DrawSizedLines(cell, text, cellDscr);
   std::vector<std::u16string> lines = CQVUtiMStation::SplitCellText(cell, text.size, text.params, text.rotated);
+  if (text.heightLimited) KeepLinesThatFit(lines, text, cell.VerticalAlignment);
   if (text.clipped) {
     bool anything = false;
     for (auto& line : lines) {

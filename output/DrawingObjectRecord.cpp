@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "automation/AddinContract.h"
 #include "automation/ShapeRecordLayout.h"
 #include "model/CQuorvelle.h"
+#include "model/CharacterRuns.h"
 #include "model/ExcelConstants.h"
 #include "model/RecordView.h"
 #include "output/CLineShape.h"
@@ -224,4 +226,13 @@ void MakeShapeFromRecord(const unsigned char* bytes, std::size_t size, CQuorvell
   const ShapeRecord record(*view);
   if (!record.NumbersSound()) return;
   table.AddShape(MakeShape(record, table, excelVersion));
+}
+
+void ReceiveShapeTextRuns(std::string_view description, CAutoCell& textCell, CQuorvelle& table) {
+  if (!textCell.HasText() || description.size() >= kMaxTextRunsBytes) return;
+  QuorvelleSetup& setup = currentOptionSet ? *currentOptionSet : table.Setup;
+  std::u16string_view text = *textCell.Text;
+  if (!text.empty() && text.front() == kByteOrderMark) text.remove_prefix(1);
+  textCell.Font.Runs = RunsFromDescription(description, text, setup);
+  AddRunFontsToMap(textCell.Font.Runs, setup);
 }

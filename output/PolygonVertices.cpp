@@ -54,7 +54,12 @@ std::vector<DPoint3d> BlockArrow(int type, const PolygonBox& b, double s) {
     case kMsoShapeUpArrow: theta = fc_pi / 2, plus = fc_pi, minus = 0; break;
     default: theta = -fc_pi / 2, plus = 0, minus = -fc_pi; break;
   }
-  const double t = type == kMsoShapeRightArrow || type == kMsoShapeDownArrow ? b.adjustment1 : 1 - b.adjustment1;
+  // From Excel 2007 on the first adjustment is the shaft's thickness across the arrow,
+  // whichever way it points. Before, it was where the head begins, measured from the
+  // box's left or top edge: from the tail for right and down arrows, from the tip for
+  // left and up ones.
+  const bool fromTail = b.excelVersion >= 12 || type == kMsoShapeRightArrow || type == kMsoShapeDownArrow;
+  const double t = fromTail ? b.adjustment1 : 1 - b.adjustment1;
   double E, J, K;
   if (b.excelVersion >= 12) {
     E = across * t / 2;

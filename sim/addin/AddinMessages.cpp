@@ -23,6 +23,10 @@ void SignalWindowMessages::Begin(int cellsPerRow) { SendMessageA(window_, kMsgBe
 
 void SignalWindowMessages::Record(const std::vector<unsigned char>& bytes) { CopyData(kCopyDataRecord, bytes.data(), bytes.size()); }
 
+void SignalWindowMessages::TextRuns(const std::string& description) {
+  CopyData(kCopyDataTextRuns, description.c_str(), description.size() + 1);
+}
+
 void SignalWindowMessages::End(int flags) { SendMessageA(window_, kMsgEndTable, 0, flags); }
 
 }  // namespace sim

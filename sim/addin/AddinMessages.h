@@ -17,6 +17,7 @@ class AddinMessages {
   virtual void Message(const std::string& text) = 0;                 // kCopyDataMessage, outside a range
   virtual void Begin(int cellsPerRow) = 0;                           // kMsgBeginTable
   virtual void Record(const std::vector<unsigned char>& bytes) = 0;  // kCopyDataRecord
+  virtual void TextRuns(const std::string& description) = 0;         // kCopyDataTextRuns, after a record
   virtual void End(int flags) = 0;                                   // kMsgEndTable, kEndFlag...
 };
 
@@ -33,6 +34,7 @@ class SignalWindowMessages : public AddinMessages {
   void Message(const std::string& text) override;
   void Begin(int cellsPerRow) override;
   void Record(const std::vector<unsigned char>& bytes) override;
+  void TextRuns(const std::string& description) override;
   void End(int flags) override;
 
  private:

@@ -42,6 +42,8 @@ void EncodeCellRecord(const CellDescription& cell, std::vector<unsigned char>& r
   w.Byte(kCellWrapText, cell.wrapText);
   w.Byte(kCellBold, cell.bold);
   w.Byte(kCellItalic, cell.italic);
+  w.Byte(kCellTextFlags, static_cast<unsigned char>((cell.shrinkToFit ? kCellTextShrinkToFit : 0) |
+                                                     (cell.strikethrough ? kCellTextStrikethrough : 0)));
   Edge(w, kEdgeBlockLeft, cell.leftEdge, true);
   Edge(w, kEdgeBlockTop, cell.topEdge, true);
   Edge(w, kEdgeBlockRight, cell.rightEdge, true);

@@ -35,6 +35,8 @@ struct CellDescription {
   bool wrapText = false;
   bool bold = false;
   bool italic = false;
+  bool shrinkToFit = false;
+  bool strikethrough = false;
   EdgeDescription leftEdge, topEdge, rightEdge, bottomEdge;
   EdgeDescription diagonalDown, diagonalUp;
   std::string address;  // empty: a placeholder record

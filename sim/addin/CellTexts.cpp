@@ -52,10 +52,16 @@ std::string ValueText(const CellData& cell) {
   }
 }
 
-std::string RunDescription(const CellText& text, const FontData& cellFont, std::size_t capacity) {
-  // Runs that differ only in what the description does not carry (their colour, their
-  // size) are one run here: a text of many coloured runs still fits.
-  std::vector<std::pair<std::string, std::size_t>> runs;  // fields, last unit
+std::string RunDescription(const CellText& text, const FontData& cellFont, std::size_t capacity, bool withSizes) {
+  // Runs that differ only in what the description does not carry (their colour, and
+  // their size unless asked) are one run here: a text of many coloured runs still
+  // fits. The fields after the end index go with the run's fields, so a struck run
+  // stays a run of its own.
+  struct Run {
+    std::string fields, extra;
+    std::size_t last;  // unit
+  };
+  std::vector<Run> runs;
   std::size_t end = 0;  // UTF-16 units of the runs so far
   for (const TextRun& run : text.runs) {
     std::size_t units = Utf8ToUtf16(run.text).size();
@@ -66,15 +72,21 @@ std::string RunDescription(const CellText& text, const FontData& cellFont, std::
     int script = font.vertAlign == "superscript" ? 1 : font.vertAlign == "subscript" ? 2 : 0;
     std::string fields = font.name + "|b" + (font.bold ? "1" : "0") + "|i" + (font.italic ? "1" : "0") + "|s" +
                          std::to_string(script);
-    if (!runs.empty() && runs.back().first == fields)
-      runs.back().second = end - 1;
+    std::string extra = font.strike ? "|k1" : "";
+    if (withSizes) {
+      char size[32];
+      std::snprintf(size, sizeof size, "|z%g", font.size);
+      extra += size;
+    }
+    if (!runs.empty() && runs.back().fields == fields && runs.back().extra == extra)
+      runs.back().last = end - 1;
     else
-      runs.emplace_back(std::move(fields), end - 1);
+      runs.push_back({std::move(fields), std::move(extra), end - 1});
   }
   std::string description;
-  for (const auto& [fields, last] : runs) {
+  for (const auto& [fields, extra, last] : runs) {
     if (!description.empty()) description += ':';
-    description += fields + "|" + std::to_string(last);
+    description += fields + "|" + std::to_string(last) + extra;
     if (description.size() >= capacity) return "";
   }
   return description;

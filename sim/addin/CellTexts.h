@@ -19,9 +19,11 @@ DisplayedText DisplayedTextOf(const CellData& cell, bool date1904, const CellSty
 // errors as they are.
 std::string ValueText(const CellData& cell);
 // "Font|b1|i0|s1|endIndex:..." for the runs of a rich text, end indices counted in
-// UTF-16 units of the text; runs without a font of their own take the cell's. Empty
-// when the text has no runs, or when the description would not fit in `capacity`
-// bytes or could not be read back (a font name holding '|' or ':').
-std::string RunDescription(const CellText& text, const FontData& cellFont, std::size_t capacity);
+// UTF-16 units of the text, "|k1" after a struck run's and, with `withSizes`, its size
+// ("|z14"); runs without a font of their own take the cell's. Empty when the text has
+// no runs, or when the description would not fit in `capacity` bytes or could not be
+// read back (a font name holding '|' or ':').
+std::string RunDescription(const CellText& text, const FontData& cellFont, std::size_t capacity,
+                           bool withSizes = false);
 
 }  // namespace sim

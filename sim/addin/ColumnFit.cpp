@@ -25,7 +25,9 @@ DisplayedText FitToColumn(DisplayedText shown, double value, const FontData& fon
   auto fits = [&](const std::string& text) { return TextWidthPixels(text, font) <= room; };
   switch (shown.fit) {
     case NumberFit::Formatted:
-      if (fits(shown.text)) return shown;
+      // A repeat fill spreads the text to the cell's edges, padding and all: it shows
+      // as long as the text without the fill is no wider than the column.
+      if (shown.repeatFill ? TextWidthPixels(shown.text, font) <= cellPixels : fits(shown.text)) return shown;
       break;
     case NumberFit::General:
       if (std::optional<std::string> shortened = GeneralNumberTextWithin(value, fits)) {

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxShownCharacters = 1024;
 
 // The text of a number (see NumberFit) in a cell whose column, or merged area, is
 // `cellPixels` wide, measured in the cell's font: kept when it fits the width less
-// the padding; under General shortened until it fits; else as many '#' as fit (at
+// the padding (the whole width when its format repeats a character over the rest); under General shortened until it fits; else as many '#' as fit (at
 // least one). A value the format cannot show is all '#' at any width. A hidden
 // column (no width) keeps the text as it is; so do texts, booleans and errors.
 DisplayedText FitToColumn(DisplayedText shown, double value, const FontData& font, long long cellPixels);

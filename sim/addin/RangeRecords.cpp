@@ -1,5 +1,7 @@
 #include "sim/addin/RangeRecords.h"
 
+#include <utility>
+
 #include "sim/Strings.h"
 #include "sim/addin/CellTexts.h"
 #include "sim/addin/ExcelEnumerations.h"
@@ -62,12 +64,13 @@ void DescribeFill(const FillData& fill, CellDescription& cell) {
 
 }  // namespace
 
-CRangeRecords::CRangeRecords(const WorkbookData& book, int sheetIndex, const CellRect& range, const CellMap& cells)
+CRangeRecords::CRangeRecords(const WorkbookData& book, int sheetIndex, const CellRect& range, const CellMap& cells,
+                             FittedRowHeights fitted)
     : book_(book),
       sheet_(book.sheets.at(static_cast<std::size_t>(sheetIndex))),
       cells_(cells),
       range_(range),
-      geometry_(CSheetGeometry::Of(book, sheet_)),
+      geometry_(CSheetGeometry::Of(book, sheet_, std::move(fitted))),
       rangeAddress_(AbsoluteAddressOf(range)) {
   for (const CellRect& area : sheet_.mergedCells)
     if (area.firstRow <= range.lastRow && area.lastRow >= range.firstRow && area.firstColumn <= range.lastColumn &&
@@ -125,6 +128,7 @@ void CRangeRecords::DescribeFormat(const CellData* data, const CellStyle& style,
   cell.fontSize = font.size;
   cell.bold = font.bold;
   cell.italic = font.italic;
+  cell.strikethrough = font.strike;
   cell.underline = ExcelUnderline(font.underline);
   cell.fontColor = ColorOrBlack(font.color);
 
@@ -135,6 +139,7 @@ void CRangeRecords::DescribeFormat(const CellData* data, const CellStyle& style,
   cell.orientation = ExcelOrientation(alignment.textRotation);
   cell.indentLevel = alignment.indent;
   cell.wrapText = alignment.wrapText;
+  cell.shrinkToFit = alignment.shrinkToFit;
   DescribeFill(style.fill, cell);
 
   if (!data || data->kind == CellValueKind::Empty) return;

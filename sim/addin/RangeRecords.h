@@ -29,8 +29,10 @@ class CRangeRecords {
  public:
   // The range lies on the sheet, within Excel's grid; `cells` are the sheet's cells
   // of the range and of the rows and columns around it (ReadSheetCells). The
-  // workbook and the cells outlive this.
-  CRangeRecords(const WorkbookData& book, int sheetIndex, const CellRect& range, const CellMap& cells);
+  // workbook and the cells outlive this. Rows of `fitted` have the height Excel
+  // fitted them to (RowFit.h).
+  CRangeRecords(const WorkbookData& book, int sheetIndex, const CellRect& range, const CellMap& cells,
+                FittedRowHeights fitted = {});
 
   const CellRect& Range() const { return range_; }
   int CellsPerRow() const { return range_.lastColumn - range_.firstColumn + 1; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sim/Strings.h"
+#include "sim/addin/CellTexts.h"
 #include "sim/addin/ExcelEnumerations.h"
 #include "sim/addin/PictureFiles.h"
 #include "sim/addin/ShapeEnumerations.h"
@@ -37,8 +38,9 @@ bool IsStraightLine(std::string_view geometry) { return geometry == "line" || ge
 
 class CShapeDescriber {
  public:
-  CShapeDescriber(const WorkbookData& book, const SheetData& sheet, const std::string& workbookPath)
-      : book_(book), sheet_(sheet), geometry_(CSheetGeometry::Of(book, sheet)), workbookPath_(workbookPath) {}
+  CShapeDescriber(const WorkbookData& book, const SheetData& sheet, const std::string& workbookPath,
+                  const FittedRowHeights& fitted)
+      : book_(book), sheet_(sheet), geometry_(CSheetGeometry::Of(book, sheet, fitted)), workbookPath_(workbookPath) {}
 
   Box AreaBox(const CellRect& area) const {
     return {geometry_.ColumnsWidth(1, area.firstColumn - 1), geometry_.RowsHeight(1, area.firstRow - 1),
@@ -163,6 +165,26 @@ class CShapeDescriber {
     shape.textColor = static_cast<int>(ExcelRgbOf(text.rgb));
     shape.textHorizontalAlignment = TextHorizontalAlignmentOf(text.align);
     shape.textVerticalAlignment = TextVerticalAlignmentOf(text.anchor);
+    shape.runDescription = TextRunsDescription(text);
+  }
+
+  // The runs of a text of several fonts or sizes as the add-in describes them; empty
+  // when they come to one font.
+  static std::string TextRunsDescription(const DrawingTextData& text) {
+    if (text.runs.size() < 2) return "";
+    CellText rich{text.text, {}};
+    for (const DrawingTextRun& run : text.runs) {
+      FontData font;
+      font.name = run.fontName;
+      font.size = run.fontSize;
+      font.bold = run.bold;
+      font.italic = run.italic;
+      font.strike = run.strike;
+      font.vertAlign = run.script == 1 ? "superscript" : run.script == 2 ? "subscript" : "";
+      rich.runs.push_back({run.text, font});
+    }
+    std::string description = RunDescription(rich, FontData{}, kMaxTextRunsBytes, true);
+    return description.find(':') == std::string::npos ? "" : description;
   }
 
   bool SavePictureOf(const DrawingObjectData& object, ShapeDescription& shape) {
@@ -199,12 +221,12 @@ class CShapeDescriber {
 }  // namespace
 
 RangeShapes DescribeRangeShapes(const WorkbookData& book, int sheetIndex, const std::vector<CellRect>& areas,
-                                const std::string& workbookPath) {
+                                const std::string& workbookPath, const FittedRowHeights& fitted) {
   RangeShapes out;
   out.areas.resize(areas.size());
   const SheetData& sheet = book.sheets.at(static_cast<std::size_t>(sheetIndex));
   if (sheet.drawings.empty() && sheet.drawingWarnings.empty()) return out;
-  CShapeDescriber describer(book, sheet, workbookPath);
+  CShapeDescriber describer(book, sheet, workbookPath, fitted);
   std::vector<Box> areaBoxes;
   for (const CellRect& area : areas) areaBoxes.push_back(describer.AreaBox(area));
   // The reader's warnings about the objects of the range, or about the whole drawing.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/addin/ShapeRecordEncoder.h"
+#include "sim/excel/xlsx/SheetGeometry.h"
 #include "sim/excel/xlsx/WorkbookData.h"
 
 namespace sim {
@@ -21,8 +22,9 @@ struct RangeShapes {
 };
 
 // Describes the objects of each area and saves their pictures (see PictureFiles.h);
-// `workbookPath` names the picture files.
+// `workbookPath` names the picture files. Rows of `fitted` have the height Excel
+// fitted them to (RowFit.h), as they have for the cells.
 RangeShapes DescribeRangeShapes(const WorkbookData& book, int sheetIndex, const std::vector<CellRect>& areas,
-                                const std::string& workbookPath);
+                                const std::string& workbookPath, const FittedRowHeights& fitted = {});
 
 }  // namespace sim

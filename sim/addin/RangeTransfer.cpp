@@ -4,6 +4,7 @@
 
 #include "sim/addin/RangeRecords.h"
 #include "sim/addin/RangeShapes.h"
+#include "sim/addin/RowFit.h"
 #include "sim/excel/xlsx/WorkbookReader.h"
 #include "sim/excel/xlsx/XlsxRanges.h"
 #include "sim/excel/xlsx/XlsxXml.h"
@@ -107,25 +108,34 @@ bool SendRange(const WorkbookData& book, int sheetIndex, const std::vector<CellR
   // Every area's cells are read before anything is sent, so that a workbook that can
   // no longer be read sends no half a transfer.
   std::vector<CellMap> cells(areas.size());
+  // Excel fits the rows that store no height to their wrapped texts as it opens the
+  // workbook: cells and objects lie on the fitted rows.
+  FittedRowHeights fitted;
+  const SheetData& sheet = book.sheets.at(static_cast<std::size_t>(sheetIndex));
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (!ReadSheetCells(book, sheetIndex, AreaWithNeighbours(areas[i]), &cells[i], error)) return false;
     ApplyTypedValues(book, typed, AreaWithNeighbours(areas[i]), cells[i]);
+    for (const auto& [row, height] : FitRowsToWrappedTexts(book, sheet, cells[i]))
+      fitted[row] = std::max(fitted[row], height);
   }
   // The drawing objects' pictures are saved before anything is sent as well; what is
   // not sent is said before the first range, where the module takes messages.
-  RangeShapes shapes = DescribeRangeShapes(book, sheetIndex, areas, workbookPath);
+  RangeShapes shapes = DescribeRangeShapes(book, sheetIndex, areas, workbookPath, fitted);
   out.Path(workbookPath);
   for (const std::string& message : shapes.messages) out.Message(message);
   std::vector<unsigned char> record;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    CRangeRecords records(book, sheetIndex, areas[i], cells[i]);
+    CRangeRecords records(book, sheetIndex, areas[i], cells[i], fitted);
     out.Begin(records.CellsPerRow());
     for (int row = areas[i].firstRow; row <= areas[i].lastRow; ++row)
       for (int column = areas[i].firstColumn; column <= areas[i].lastColumn; ++column) {
         EncodeCellRecord(records.Describe(row, column), record);
         out.Record(record);
       }
-    for (const ShapeDescription& shape : shapes.areas[i]) out.Record(EncodeShapeRecord(shape));
+    for (const ShapeDescription& shape : shapes.areas[i]) {
+      out.Record(EncodeShapeRecord(shape));
+      if (!shape.runDescription.empty()) out.TextRuns(shape.runDescription);
+    }
     out.End(i + 1 == areas.size() ? kEndFlagOutput : 0);
   }
   return true;

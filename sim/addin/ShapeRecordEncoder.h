@@ -45,6 +45,9 @@ struct ShapeDescription {
   std::string picturePath;  // a Windows path of the image file the add-in saved
   std::string fontName = "Calibri";
   std::u16string text;      // without a byte-order mark
+  // The runs of a text of several fonts or sizes, sent after the record
+  // (kCopyDataTextRuns); empty for a text of one font.
+  std::string runDescription;
 };
 
 // Strings too long for their slot are cut so that the terminating NUL still fits.

@@ -143,6 +143,8 @@ void DescribeRange(const json& r, bool last, TranscriptWriter* out) {
       cell.italic = c.value("italic", false);
       cell.underline = c.value("underline", false) ? 2 : -4142;
       cell.wrapText = c.value("wrap", false);
+      cell.shrinkToFit = c.value("shrink", false);
+      cell.strikethrough = c.value("strike", false);
       cell.indentLevel = c.value("indent", 0);
       if (c.contains("color")) cell.fontColor = Colour(c["color"]);
       if (c.contains("fill")) {

@@ -36,6 +36,9 @@ void TranscriptWriter::Begin(int cellsPerRow) {
   frames_.push_back({kBegin, 0, static_cast<std::uint32_t>(cellsPerRow), {}});
 }
 void TranscriptWriter::Record(const std::vector<unsigned char>& bytes) { frames_.push_back({kCopyData, kCopyDataRecord, 0, bytes}); }
+void TranscriptWriter::TextRuns(const std::string& description) {
+  frames_.push_back({kCopyData, kCopyDataTextRuns, 0, Text(description)});
+}
 void TranscriptWriter::End(int flags) { frames_.push_back({kEnd, 0, static_cast<std::uint32_t>(flags), {}}); }
 
 std::vector<unsigned char> TranscriptWriter::Bytes() const {

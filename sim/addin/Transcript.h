@@ -32,6 +32,7 @@ class TranscriptWriter : public AddinMessages {
   void Message(const std::string& text) override;
   void Begin(int cellsPerRow) override;
   void Record(const std::vector<unsigned char>& bytes) override;
+  void TextRuns(const std::string& description) override;
   void End(int flags) override;
   std::vector<unsigned char> Bytes() const;
   const std::vector<TranscriptFrame>& frames() const { return frames_; }

@@ -154,7 +154,8 @@ ordered_json DumpModel(const DgnModel& m) {
                        {"origin", Point(m, r->geo.origin)},
                        {"extent", {r->geo.extent.x / m.uorPerMaster, r->geo.extent.y / m.uorPerMaster}},
                        {"rotationDegrees", r->geo.rotationDegrees},
-                       {"viewMask", r->rendering.viewMask}});
+                       {"viewMask", r->rendering.viewMask},
+                       {"plane", r->rendering.plane}});
   }
   j["rasters"] = rasters;
   return j;

@@ -162,6 +162,7 @@ json StoredRaster(const DgnRaster& r) {
           {"viewMask", r.rendering.viewMask},
           {"displayOn", r.rendering.displayOn},
           {"printOn", r.rendering.printOn},
+          {"plane", r.rendering.plane},
           {"extendedMask", r.extendedMask},
           {"logicalName", StoredText(r.logicalName)}};
 }
@@ -176,6 +177,8 @@ void ReadRaster(const json& j, DgnRaster& r) {
   r.rendering.viewMask = j.at("viewMask").get<UInt32>();
   r.rendering.displayOn = j.at("displayOn").get<int>();
   r.rendering.printOn = j.at("printOn").get<int>();
+  // Files of earlier versions keep every raster behind the elements.
+  r.rendering.plane = j.value("plane", RASTER_PLANE_BACKGROUND);
   r.extendedMask = j.at("extendedMask").get<UInt32>();
   r.logicalName = ReadStoredText(j.at("logicalName"));
 }

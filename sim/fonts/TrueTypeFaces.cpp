@@ -42,6 +42,16 @@ class CTrueTypeFace {
     return static_cast<double>(most) / face_->units_per_EM;
   }
 
+  // The height of a line in ems as Windows sets text on the screen: the OS/2 table's
+  // Windows ascent and descent, else the face's own ascender and descender.
+  double LineEms() const {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    double units = os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0
+                       ? static_cast<double>(os2->usWinAscent) + os2->usWinDescent
+                       : static_cast<double>(face_->ascender) - face_->descender;
+    return units > 0 ? units / face_->units_per_EM : 1.0;
+  }
+
   const char* FamilyName() const { return face_->family_name; }
 
  private:
@@ -194,6 +204,11 @@ CTrueTypeFace* FindTrueTypeFace(const std::u16string& fontName, bool bold) {
 double TrueTypeWidestDigitEms(const CTrueTypeFace& face) {
   std::lock_guard<std::mutex> lock(FacesMutex());
   return face.WidestDigitEms();
+}
+
+double TrueTypeLineEms(const CTrueTypeFace& face) {
+  std::lock_guard<std::mutex> lock(FacesMutex());
+  return face.LineEms();
 }
 
 double TrueTypeAdvance(CTrueTypeFace& face, std::u16string_view text) {

@@ -29,6 +29,9 @@ double TrueTypeAdvance(CTrueTypeFace& face, std::u16string_view text);
 // then summed. Missing characters and the byte-order mark as in TrueTypeAdvance.
 long long TrueTypeTextPixels(CTrueTypeFace& face, std::u16string_view text, double pixelsPerEm);
 
+// The height of a line of the face in ems, as Windows sets text for the screen.
+double TrueTypeLineEms(const CTrueTypeFace& face);
+
 // The advance of the face's widest digit in ems (Excel sizes columns by it); 0 when
 // the face has no digits.
 double TrueTypeWidestDigitEms(const CTrueTypeFace& face);

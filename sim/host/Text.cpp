@@ -17,6 +17,24 @@ bool SoundSize(const TextSizeParam* size) {
   return size && std::isfinite(size->width) && std::isfinite(size->height) && size->width > 0 && size->height > 0;
 }
 
+// Superscript and subscript texts are two thirds of the size they are given, their
+// baseline a third of that size above or below the baseline a text of the full size
+// would have at the same origin and justification.
+constexpr double kScriptScale = 2.0 / 3.0;
+constexpr double kScriptShift = 1.0 / 3.0;
+
+void SetScript(MSElement& el) {
+  const bool super = el.textParams.flags & TXTFLAG_SUPERSCRIPT, sub = el.textParams.flags & TXTFLAG_SUBSCRIPT;
+  if (super == sub) return;
+  static const double kBaselineBelowOrigin[3] = {1, 0.5, 0};  // top, centre, bottom rows
+  const double below = kBaselineBelowOrigin[sim::JustRow(el.textParams.just)];
+  const double full = el.height;
+  el.height *= kScriptScale;
+  el.width *= kScriptScale;
+  const double up = -below * full + (super ? kScriptShift : -kScriptShift) * full + below * el.height;
+  el.origin = sim::Add(el.origin, sim::Multiply(el.matrix, DPoint3d{0, up, 0}));
+}
+
 // A text element in current units (not yet in storage units).
 MSElement MakeText(const std::u16string& text, const DPoint3d& origin, const RotMatrix* rMatrix,
                    const TextSizeParam& size, const TextParamWide& params, const MSElement* in) {
@@ -29,6 +47,7 @@ MSElement MakeText(const std::u16string& text, const DPoint3d& origin, const Rot
   el.width = size.width;
   el.textParams = params;
   sim::ApplyTemplate(el, in);
+  SetScript(el);
   return el;
 }
 

@@ -154,6 +154,8 @@ TEST_F(CellRecordTest, EdgeStylesAndWeightsFollowTheOptionSet) {
       // Slanted dash-dot: the nearest line drawn, a medium dash-dot, whatever weight comes.
       {xlSlantDashDot, xlMedium, "DASHDOT", 4, 3}, {xlSlantDashDot, xlThin, "DASHDOT", 4, 3},
       {xlContinuous, 99, "CONTINUOUS", 0, 0},
+      // A hair border: Excel's row of fine dots, at the thinnest weight.
+      {xlContinuous, xlHairline, "DOT", 1, 0},
   };
   for (const Case& k : cases) {
     sim::CellDescription d = CellAt("$A$1");

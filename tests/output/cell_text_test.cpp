@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "model/CellRecord.h"
+#include "model/CellRecordConversion.h"
 #include "model/CharacterRuns.h"
 #include "model/ExcelConstants.h"
 #include "output/CQVUtiMStation.h"
+#include "output/TextSpill.h"
+#include "settings/ExcelFontMap.h"
+#include "settings/FontMapTexts.h"
 #include "settings/Profile.h"
+#include "sim/addin/CellRecordEncoder.h"
 #include "tests/output/TextTestSupport.h"
 
 namespace {
@@ -146,8 +152,8 @@ TEST_F(DrawCellTextTest, StyleSizeColourWeightAndLevelComeFromTheFontAndOptions)
   EXPECT_EQ(CQVUtiMStation::TextLevel(true, false), ActiveLevelNow());
 }
 
-TEST_F(DrawCellTextTest, SeveralLinesAreOneNodeOfTrimmedLines) {
-  CAutoCell text = TextCell(u" ab cd \nef", 30);
+TEST_F(DrawCellTextTest, SeveralLinesAreOneNodeOfLinesWithoutTrailingSpaces) {
+  CAutoCell text = TextCell(u"ab cd\n  ef", 40);
   text.WrapText = 1;
   text.VerticalAlignment = xlTop;
   ASSERT_EQ(CQVUtiMStation::DrawAutoCellText(text, cell), 1);
@@ -159,7 +165,76 @@ TEST_F(DrawCellTextTest, SeveralLinesAreOneNodeOfTrimmedLines) {
   EXPECT_NEAR(drawn[0].y, -8, 1e-9);
   EXPECT_EQ(drawn[1].text, u"ab");
   EXPECT_EQ(drawn[2].text, u"cd");
-  EXPECT_EQ(drawn[3].text, u"ef");
+  EXPECT_EQ(drawn[3].text, u"  ef") << "the spaces a paragraph starts with show in Excel";
+}
+
+// Shrink to fit: a text wider than its room (60 less the 3-point margin) is drawn
+// smaller, just as wide as the room, and never over its empty neighbours; one that
+// fits, or a wrapped one, keeps its size.
+TEST_F(DrawCellTextTest, ShrinkToFitDrawsATooWideTextSmallerToFitItsCell) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    bool wrap;
+    double height;
+    size_t elements;
+  } cases[] = {
+      {"ten characters, 90 wide, in 57", u"abcdefghij", false, 10 * 57.0 / 90, 1},
+      {"the widest of two lines decides", u"abcdefghij\nab", false, 10 * 57.0 / 90, 3},
+      {"five characters fit", u"abcde", false, 10, 1},
+      {"wrapped: lines instead", u"abcde fghij", true, 10, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mdlElmdscr_freeAll(&cell);
+    NewTableCell();
+    CAutoCell text = TextCell(c.text, 60, 40);
+    text.ShrinkToFit = 1;
+    text.WrapText = c.wrap;
+    const CTextSpill room{0, 500};  // empty cells to the right
+    ASSERT_EQ(CQVUtiMStation::DrawAutoCellText(text, cell, &room), 1);
+    const auto drawn = Drawn();
+    ASSERT_EQ(drawn.size(), c.elements);
+    EXPECT_NEAR(drawn.back().height, c.height, 1e-9);
+    EXPECT_NEAR(drawn.back().width, c.height * 0.9, 1e-9);
+    if (c.elements == 1) {
+      EXPECT_EQ(drawn[0].text, c.text) << "drawn whole";
+    }
+  }
+}
+
+// Six lines in a cell of a row 60 high: a line is 10 high with a 7.5 gap, so three fit
+// below the 3-point margin (the resource font shows no byte-order mark). Excel shows what fits inside the cell: the first lines of
+// a top-aligned text, the last of a bottom-aligned one, the middle of a centred one.
+// A row tall enough shows all six; a text box's text is not a cell's and is not cut.
+TEST_F(DrawCellTextTest, AWrappedTextShowsOnlyTheLinesItsCellHasRoomFor) {
+  struct Case {
+    const char* name;
+    int vertical;
+    double height;
+    bool ofTheSheet;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {"top", xlTop, 60, true, {u"one", u"two", u"three"}},
+      {"bottom", xlBottom, 60, true, {u"four", u"five", u"six"}},
+      {"centre", xlCenter, 60, true, {u"two", u"three", u"four"}},
+      {"a row tall enough", xlBottom, 110, true, {u"one", u"two", u"three", u"four", u"five", u"six"}},
+      {"a text box", xlBottom, 60, false, {u"one", u"two", u"three", u"four", u"five", u"six"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mdlElmdscr_freeAll(&cell);
+    NewTableCell();
+    CAutoCell text = TextCell(u"\uFEFFone\ntwo\nthree\nfour\nfive\nsix", 200, c.height);
+    text.WrapText = 1;
+    text.VerticalAlignment = c.vertical;
+    const CTextSpill none;
+    ASSERT_EQ(CQVUtiMStation::DrawAutoCellText(text, cell, c.ofTheSheet ? &none : nullptr), 1);
+    std::vector<std::u16string> lines;
+    for (const DrawnText& d : Drawn())
+      if (d.depth == 1) lines.push_back(d.text);
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 TEST_F(DrawCellTextTest, TheByteOrderMarkGoesOnlyFromSeveralLinesInFontsWithoutIt) {
@@ -287,6 +362,47 @@ TEST_F(DrawCellTextTest, RichRunsTakeTheFontTheMapGivesWhenDrawn) {
   mdlParams_getActive(&active, ACTIVEPARAM_FONT);
   EXPECT_EQ(active, drawn[1].params.font);  // a face the map lacks
   EXPECT_EQ(static_cast<UInt32>(arial), drawn[2].params.font);
+}
+
+// A rich text read from its record in font-map mode: every run is drawn in the font
+// mapped for its face and style (each joined the table's map as the record was read),
+// not in the active font for want of an entry.
+TEST_F(DrawCellTextTest, MappedRunsOfEveryStyleTakeTheirMappedFonts) {
+  table.Setup.UseFontOpt = 0;
+  sim::CellDescription d;
+  d.address = d.mergeAddress = "$B$2";
+  d.left = 10, d.top = 5, d.width = d.layoutWidth = 300, d.height = d.layoutHeight = 20;
+  d.fontName = "Arial";
+  d.text = u"ab cd ef gh";
+  d.runDescription = "Arial|b0|i0|s0|2:Arial|b1|i0|s0|5:Arial|b0|i1|s0|8:Arial|b1|i1|s0|10";
+  const std::vector<unsigned char> bytes = sim::EncodeCellRecord(d);
+  CAutoCell text = ReadCellRecord(*CCellRecord::FromMessage(bytes.data(), bytes.size()), table.Setup);
+
+  struct Mapping {
+    const char* style;
+    const char* font;
+    int number;
+  } mappings[] = {{"Regular", "(DGN) ENGINEERING", 3}, {"Bold", "(DGN) ARCHITECTURAL", 23}, {"Italic", "(DGN) SANSSERIF", 43}};
+  ExcelFontMapArray stored;
+  for (const Mapping& m : mappings) {
+    ExcelFontMap entry;
+    entry.m_strExcelFont = "Arial";
+    entry.m_strStyle = m.style;
+    entry.SetMSFont(m.font);
+    ASSERT_EQ(entry.m_nFontNum, m.number) << m.font;
+    stored.entries.push_back(entry);
+  }
+  table.Setup.fontMap.MergeFrom(stored, kActiveFont);  // as the stored map is applied before drawing
+
+  ASSERT_EQ(CQVUtiMStation::DrawAutoCellText(text, cell), 1);
+  const auto drawn = Drawn();
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn[0].type, TEXT_NODE_ELM);
+  // Bold italic is mapped to nothing: the map gives it its default, the active font.
+  UInt32 active = 0;
+  mdlParams_getActive(&active, ACTIVEPARAM_FONT);
+  const UInt32 expected[] = {3, 23, 43, active};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn[i + 1].params.font, expected[i]) << "run " << i;
 }
 
 TEST_F(DrawCellTextTest, RichTextTooWideForTheCellIsDrawnPlain) {

@@ -354,6 +354,53 @@ TEST_F(DrawingObjectsTest, ARightBlockArrowReadsItsAdjustmentsByTheExcelVersion)
                {{0, -10}, {50, -10}, {50, 0}, {100, -20}, {50, -40}, {50, -30}, {0, -30}, {0, -10}});
 }
 
+// The four block arrows with one set of adjustments, worked out by hand. From Excel
+// 2007 on the first adjustment is the shaft's thickness (0.3 of the width across) and
+// the second the head's length (0.5 of the shorter side) whichever way the arrow
+// points; before, the first was where the head begins from the box's left or top edge
+// (0.25) and the second the shaft's inset from its side (0.25).
+TEST_F(DrawingObjectsTest, BlockArrowsInEveryDirectionAsExcelDrawsThem) {
+  struct Case {
+    const char* name;
+    int type;
+    double width, height;
+    int excelVersion;
+    double adjustment1, adjustment2;
+    std::vector<Point> vertices;
+  } cases[] = {
+      {"right, 2007", kMsoShapeRightArrow, 100, 40, 12, 0.3, 0.5,
+       {{0, -14}, {80, -14}, {80, 0}, {100, -20}, {80, -40}, {80, -26}, {0, -26}, {0, -14}}},
+      {"left, 2007", kMsoShapeLeftArrow, 100, 40, 12, 0.3, 0.5,
+       {{100, -26}, {20, -26}, {20, -40}, {0, -20}, {20, 0}, {20, -14}, {100, -14}, {100, -26}}},
+      {"up, 2007", kMsoShapeUpArrow, 40, 100, 12, 0.3, 0.5,
+       {{14, -100}, {14, -20}, {0, -20}, {20, 0}, {40, -20}, {26, -20}, {26, -100}, {14, -100}}},
+      {"down, 2007", kMsoShapeDownArrow, 40, 100, 12, 0.3, 0.5,
+       {{26, 0}, {26, -80}, {40, -80}, {20, -100}, {0, -80}, {14, -80}, {14, 0}, {26, 0}}},
+      {"right, 2003", kMsoShapeRightArrow, 100, 40, 11, 0.25, 0.25,
+       {{0, -10}, {25, -10}, {25, 0}, {100, -20}, {25, -40}, {25, -30}, {0, -30}, {0, -10}}},
+      {"left, 2003", kMsoShapeLeftArrow, 100, 40, 11, 0.25, 0.25,
+       {{100, -30}, {25, -30}, {25, -40}, {0, -20}, {25, 0}, {25, -10}, {100, -10}, {100, -30}}},
+      {"up, 2003", kMsoShapeUpArrow, 40, 100, 11, 0.25, 0.25,
+       {{10, -100}, {10, -25}, {0, -25}, {20, 0}, {40, -25}, {30, -25}, {30, -100}, {10, -100}}},
+      {"down, 2003", kMsoShapeDownArrow, 40, 100, 11, 0.25, 0.25,
+       {{30, 0}, {30, -25}, {40, -25}, {20, -100}, {0, -25}, {10, -25}, {10, 0}, {30, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.Shapes.clear();
+    mdlElmdscr_freeAll(&cell);
+    NewTableCell();
+    sim::ShapeDescription arrow = AutoShape(c.type, c.width, c.height);
+    arrow.left = arrow.top = 0;
+    arrow.adjustment1 = c.adjustment1;
+    arrow.adjustment2 = c.adjustment2;
+    arrow.fillVisible = 0;
+    std::vector<MSElement> members = Draw(arrow, c.excelVersion);
+    ASSERT_EQ(members.size(), 1u);
+    ExpectPoints(members[0].points, c.vertices);
+  }
+}
+
 TEST_F(DrawingObjectsTest, PolygonsTurnAndFlipAsExcelShowsThem) {
   // A rectangle turned a quarter clockwise in Excel stands on its box's centre.
   sim::ShapeDescription rectangle = AutoShape(kMsoShapeRectangle, 40, 20);
@@ -422,6 +469,52 @@ TEST_F(DrawingObjectsTest, TextCellsOfShapesTakeTheRecordsFontAndTheShapesAlignm
   }
   Receive(AutoShape(kMsoShapeRectangle));
   EXPECT_TRUE(table.ShapeTextCells.empty());
+}
+
+// A text box whose runs have sizes of their own, sent after its record: each run is
+// drawn at its size, a title of 20 points over a body of 10 in lines of their own, or
+// both on one line when the text has no line feed.
+TEST_F(DrawingObjectsTest, EachRunOfATextBoxIsDrawnAtItsOwnSize) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    const char* runs;
+    std::vector<std::pair<std::u16string, double>> drawn;  // texts and sizes in points, top to bottom
+  } cases[] = {
+      {"two paragraphs", u"Title\nbody", "Arial|b1|i0|s0|5|z20:Arial|b0|i0|s0|9|z10", {{u"Title", 20}, {u"body", 10}}},
+      {"one line", u"Big small", "Arial|b0|i0|s0|3|z20:Arial|b0|i0|s0|8|z10", {{u"Big ", 20}, {u"small", 10}}},
+  };
+  const double k = table.Setup.TextScaleFactor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.Shapes.clear();
+    table.ShapeTextCells.clear();
+    mdlElmdscr_freeAll(&cell);
+    NewTableCell();
+    sim::ShapeDescription box = AutoShape(kMsoShapeRectangle, 300, 100);
+    box.shapeType = kMsoTextBox;
+    box.fontName = "Arial";
+    box.fontSize = 20;
+    box.text = c.text;
+    Receive(box);
+    ASSERT_EQ(table.ShapeTextCells.size(), 1u);
+    ReceiveShapeTextRuns(c.runs, table.ShapeTextCells.back(), table);
+    CQVUtiMStation::DrawObjects(table, cell);
+
+    std::vector<const MSElementDescr*> texts;
+    for (const MSElementDescr* m = cell->h.firstElem; m; m = m->h.next)
+      if (m->el.type == TEXT_NODE_ELM)
+        for (const MSElementDescr* line = m->h.firstElem; line; line = line->h.next) texts.push_back(line);
+    ASSERT_EQ(texts.size(), c.drawn.size());
+    const double uor = mdlModelRef_getUorPerMaster(mdlModelRef_getActive());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i]->el.text, c.drawn[i].first);
+      EXPECT_NEAR(texts[i]->el.height / uor, c.drawn[i].second * k, 1e-9);
+    }
+    if (c.text.find(u'\n') != std::u16string::npos) {
+      EXPECT_GT(texts[0]->el.origin.y, texts[1]->el.origin.y) << "the title above the body";
+    }
+  }
 }
 
 TEST_F(DrawingObjectsTest, RecordsOfOtherKindsOrWithoutSoundNumbersMakeNothing) {

@@ -52,6 +52,7 @@ TEST_F(PictureShapeTest, AttachedRelativeToTheDesignFileAtItsPlaceInTheTable) {
   EXPECT_EQ(rendering.viewMask & 0xFF, 0xFFu);
   EXPECT_EQ(rendering.displayOn, 1);
   EXPECT_EQ(rendering.printOn, 1);
+  EXPECT_EQ(rendering.plane, RASTER_PLANE_FOREGROUND) << "over the cells' fills, as Excel draws it";
   RasterGeoReferenceInfo geo;
   ASSERT_EQ(mdlRaster_geoReferenceInfoGet(&geo, picture->Raster()), SUCCESS);
   EXPECT_DOUBLE_EQ(geo.origin.x, 1000 * 2 * 10 * 1.5);

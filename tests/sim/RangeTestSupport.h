@@ -54,6 +54,7 @@ class RecordingMessages : public sim::AddinMessages {
     log.push_back("record " + record->String(kCellAddress));
     rows.Receive(table, bytes.data(), bytes.size());
   }
+  void TextRuns(const std::string& description) override { log.push_back("runs " + description); }
   void End(int flags) override { log.push_back("end " + std::to_string(flags)); }
 
   std::vector<std::string> log;

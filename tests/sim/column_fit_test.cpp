@@ -131,6 +131,52 @@ TEST_F(ColumnFitTest, EachValueAsItShowsInColumnsOfFiveStandardThirtyAndOneChara
   }
 }
 
+// An accounting format repeats a space between the currency sign and the number: the
+// fill takes no room of its own, and the text shows as long as it is no wider than
+// the column (92 pixels, 13.1640625 characters as Excel stores it). In Arial 13
+// " $1,016.00 " is 90 pixels: shown, where the padding would have left 87; the
+// negative's brackets make it 97, and 1,234,567.50 is wider still. Arial 10 fits them
+// all.
+TEST_F(ColumnFitTest, AnAccountingFormatShowsItsNumberWhileTheTextWithoutItsFillFits) {
+  sim::MinimalWorkbookParts parts;
+  parts.styles =
+      R"x(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)x"
+      R"x(<numFmts count="1"><numFmt numFmtId="164" formatCode="_(&quot;$&quot;* #,##0.00_);)x"
+      R"x(_(&quot;$&quot;* \(#,##0.00\);_(&quot;$&quot;* &quot;-&quot;??_);_(@_)"/></numFmts>)x"
+      R"x(<fonts count="3"><font><sz val="11"/><name val="Calibri"/></font><font><sz val="13"/><name val="Arial"/></font>)x"
+      R"x(<font><sz val="10"/><name val="Arial"/></font></fonts>)x"
+      R"x(<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>)x"
+      R"x(<borders count="1"><border/></borders>)x"
+      R"x(<cellXfs count="3"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>)x"
+      R"x(<xf numFmtId="164" fontId="1" fillId="0" borderId="0" applyNumberFormat="1" applyFont="1"/>)x"
+      R"x(<xf numFmtId="164" fontId="2" fillId="0" borderId="0" applyNumberFormat="1" applyFont="1"/></cellXfs>)x"
+      R"x(</styleSheet>)x";
+  parts.sheetBefore = "<cols>" + Column(1, "13.1640625") + Column(2, "13.1640625") + "</cols>";
+  const struct {
+    const char* value;
+    const char* arial13;
+    const char* arial10;
+  } cases[] = {
+      {"1016", " $1,016.00 ", " $1,016.00 "},
+      {"-1016", "########", " $(1,016.00)"},
+      {"0", " $-   ", " $-   "},
+      {"1234567.5", "########", " $1,234,567.50 "},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    const std::string r = std::to_string(++row);
+    const std::string v = std::string("<v>") + c.value + "</v>";
+    parts.sheetData += "<row r=\"" + r + "\">" + CellXml("A" + r, {"", v.c_str()}, 1) + CellXml("B" + r, {"", v.c_str()}, 2) +
+                       "</row>";
+  }
+  auto texts = SentTexts(parts, "A1:B" + std::to_string(row));
+  ASSERT_EQ(std::size(cases), texts.size());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].value);
+    EXPECT_EQ((std::vector<std::string>{cases[i].arial13, cases[i].arial10}), texts[i]);
+  }
+}
+
 TEST_F(ColumnFitTest, AMergedCellHasTheAreasWidthDownToTheLastPixel) {
   // "1,234,567.89" is 75 pixels: it fits 80 pixels less the padding, not 79.
   sim::MinimalWorkbookParts parts;

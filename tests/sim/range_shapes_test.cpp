@@ -265,4 +265,37 @@ TEST_F(RangeShapesTest, TheReadersWarningsGoWithTheRangesOfTheirObjects) {
             Send(*book, "D4")->log);
 }
 
+// A text box of a bold 20-point title and a 10-point struck body: its runs, with their
+// sizes, follow its record; a box of one font sends none.
+TEST_F(RangeShapesTest, ATextBoxOfSeveralSizesSendsItsRunsAfterItsRecord) {
+  const std::string body =
+      "<xdr:sp><xdr:nvSpPr><xdr:cNvPr id='2' name='Box'/><xdr:cNvSpPr txBox='1'/></xdr:nvSpPr>"
+      "<xdr:spPr><a:prstGeom prst='rect'><a:avLst/></a:prstGeom></xdr:spPr><xdr:txBody><a:bodyPr/>";
+  struct Case {
+    const char* name;
+    std::string paragraphs;
+    std::string runs;  // the message after the record, if any
+  } cases[] = {
+      {"two sizes",
+       "<a:p><a:r><a:rPr sz='2000' b='1'/><a:t>Title</a:t></a:r></a:p>"
+       "<a:p><a:r><a:rPr sz='1000' strike='sngStrike'/><a:t>body</a:t></a:r></a:p>",
+       "runs Calibri|b1|i0|s0|5|z20:Calibri|b0|i0|s0|9|k1|z10"},
+      {"one font", "<a:p><a:r><a:rPr sz='1200'/><a:t>Title</a:t></a:r><a:r><a:rPr sz='1200'/><a:t> two</a:t></a:r></a:p>",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::MinimalWorkbookParts parts;
+    parts.drawing = std::string(kDrawingStart) + TwoCell(0, 0, 2, 2) + body + c.paragraphs +
+                    "</xdr:txBody></xdr:sp><xdr:clientData/></xdr:twoCellAnchor></xdr:wsDr>";
+    std::string error;
+    auto book = ReadParts(parts, &error);
+    ASSERT_TRUE(book) << error;
+    const std::vector<std::string> log = Send(*book, "A1:C3")->log;
+    auto shape = std::find(log.begin(), log.end(), "shape 0");
+    ASSERT_NE(shape, log.end());
+    EXPECT_EQ(*(shape + 1), c.runs.empty() ? "end 1" : c.runs);
+  }
+}
+
 }  // namespace

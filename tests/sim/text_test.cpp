@@ -47,6 +47,41 @@ TEST_F(TextTest, TheShapeFollowsTheJustificationAndTheCharacterWidths) {
   }
 }
 
+// Superscripts and subscripts are drawn two thirds as large, their baseline a third
+// of the given size (2) above or below where a text of the full size would sit, for
+// every justification row: "ABCD" at (10, 20), its full-size baseline at 18, 19 or 20.
+TEST_F(TextTest, SuperscriptsAndSubscriptsAreSmallerAndRaisedOrLowered) {
+  struct Case {
+    const char* name;
+    UInt32 flag;
+    int just;
+    double baseline;  // the bottom of the shape
+  } cases[] = {
+      {"superscript, left-bottom", TXTFLAG_SUPERSCRIPT, TXTJUST_LB, 20 + 2.0 / 3},
+      {"superscript, left-top", TXTFLAG_SUPERSCRIPT, TXTJUST_LT, 18 + 2.0 / 3},
+      {"superscript, centre-centre", TXTFLAG_SUPERSCRIPT, TXTJUST_CC, 19 + 2.0 / 3},
+      {"subscript, left-bottom", TXTFLAG_SUBSCRIPT, TXTJUST_LB, 20 - 2.0 / 3},
+      {"subscript, right-top", TXTFLAG_SUBSCRIPT, TXTJUST_RT, 18 - 2.0 / 3},
+      {"plain", 0, TXTJUST_LB, 20},
+  };
+  const DPoint3d origin{10, 20, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextParamWide params;
+    params.just = c.just;
+    params.flags = c.flag;
+    MSElement text;
+    ASSERT_EQ(SUCCESS, mdlText_createWide(&text, nullptr, u"ABCD", &origin, nullptr, &size, &params, nullptr, nullptr));
+    DPoint3d box[5];
+    ASSERT_EQ(SUCCESS, mdlText_extractShape(box, nullptr, &text, 0, 0));
+    const double scale = c.flag ? 2.0 / 3 : 1;
+    EXPECT_NEAR(c.baseline, box[0].y, 1e-9);
+    EXPECT_NEAR(2 * scale, box[2].y - box[1].y, 1e-9);
+    EXPECT_NEAR(6 * scale, box[1].x - box[0].x, 1e-9);
+    EXPECT_EQ(c.flag, text.textParams.flags) << "the flag is kept";
+  }
+}
+
 TEST_F(TextTest, ARotatedTextKeepsItsParametersAndTurnsItsShape) {
   TextParamWide params;
   params.font = 3;

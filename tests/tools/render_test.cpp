@@ -18,9 +18,11 @@
 #include "host/msfont.h"
 #include "host/msgeom.h"
 #include "host/msmodel.h"
+#include "host/msraster.h"
 #include "host/mstext.h"
 #include "sim/fonts/FontCatalog.h"
 #include "sim/host/HostState.h"
+#include "sim/platform/SimPlatform.h"
 #include "tests/TestSupport.h"
 #include "tools/quorvelle/Render.h"
 
@@ -318,3 +320,43 @@ TEST_F(RenderTest, LinesAreAsThickAsAPlotDrawsThemAtThePicturesScale) {
 }
 
 }  // namespace
+
+// A picture placed over a filled rectangle, as a table's logo over its filled title
+// block: a raster of the foreground plane shows over the fill, one of the background
+// plane (a design file of an earlier version) under it.
+TEST_F(RenderTest, PicturesInTheForegroundCoverTheFillsUnderThem) {
+  const std::string png = dir.File("blue.png");
+  cairo_surface_t* blue = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 10);
+  cairo_t* cr = cairo_create(blue);
+  cairo_set_source_rgb(cr, 0, 0, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_write_to_png(blue, png.c_str()));
+  cairo_surface_destroy(blue);
+
+  struct Case {
+    int plane;
+    std::uint32_t middle;
+  } cases[] = {{RASTER_PLANE_FOREGROUND, 0x0000FF}, {RASTER_PLANE_BACKGROUND, 0xFF0000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plane);
+    Clear();
+    sim::Model().rasters.clear();
+    AddRectangle(3, 0, true);  // red, 200 by 100
+    DgnRasterP raster = nullptr;
+    ASSERT_EQ(SUCCESS, mdlRaster_fileOpen(&raster, sim::ToWindowsPath(png).c_str(), mdlModelRef_getActive()));
+    RasterRenderingInfo rendering;
+    ASSERT_EQ(SUCCESS, mdlRaster_renderingInfoGet(&rendering, raster));
+    rendering.plane = c.plane;
+    ASSERT_EQ(SUCCESS, mdlRaster_renderingInfoSet(&rendering, raster, 0xFFFFFFFF));
+    // The middle half of the rectangle, in storage units.
+    const double uor = mdlModelRef_getUorPerMaster(mdlModelRef_getActive());
+    RasterGeoReferenceInfo geo;
+    geo.origin = {50 * uor, 25 * uor, 0};
+    geo.extent = {100 * uor, 50 * uor};
+    ASSERT_EQ(SUCCESS, mdlRaster_geoReferenceInfoSet(&geo, raster, RASTER_GEOREF_PLACEMENT));
+    const Picture p = Render(400);
+    EXPECT_EQ(c.middle, p.At(p.width / 2, p.height / 2));
+  }
+  sim::Model().rasters.clear();
+}

@@ -232,10 +232,13 @@ std::string RenderDesignFile(const std::string& outputPath, RenderFormat format,
   cairo_set_source_rgb(c.cr, 1, 1, 1);
   cairo_paint(c.cr);
   cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
+  // Rasters of the background plane lie under the elements, the others over them.
   for (const auto& r : model.rasters)
-    if (r->attached) DrawRaster(c, *r);
+    if (r->attached && r->rendering.plane == RASTER_PLANE_BACKGROUND) DrawRaster(c, *r);
   for (const auto& [pos, rec] : model.elements)
     if (!rec->deleted) DrawNode(c, rec->node, 1);
+  for (const auto& r : model.rasters)
+    if (r->attached && r->rendering.plane != RASTER_PLANE_BACKGROUND) DrawRaster(c, *r);
   cairo_destroy(c.cr);
   faces.reset();
   std::string error;

@@ -113,7 +113,8 @@ class SectionReader {
         std::size_t next = i + 1 < text.size() ? CodePointLength(text, i + 1) : 0;
         if (c == '\\') AddLiteral(text.substr(i + 1, next));
         if (c == '_') AddLiteral(" ");  // room as wide as the character, taken as one space
-        i += 1 + next;                  // '*' fills the cell with its character: nothing here
+        if (c == '*') section_->repeatFill = true;  // fills the cell with its character: nothing here
+        i += 1 + next;
       } else if (c == '[') {
         std::size_t close = text.find(']', i + 1);
         if (close == std::string_view::npos) {

@@ -49,6 +49,7 @@ struct FormatSection {
   std::optional<FormatCondition> condition;
   bool isDate = false;  // has date or time parts
   bool hasText = false; // has '@'
+  bool repeatFill = false;  // has '*': a character repeated over the room the text leaves
 };
 
 // The sections of a code, at most four; an empty code gives one General section.

@@ -92,7 +92,8 @@ DisplayedText FormatNumber(const std::vector<FormatSection>& sections, double va
     if (text && value < 0 && chosen->showsMinus) text->insert(text->begin(), '-');
   }
   if (!text) return {std::string(kUnshowableText), section.colorIndex, NumberFit::Unshowable};
-  return {*text, section.colorIndex, IsGeneralAlone(section, value, *chosen) ? NumberFit::General : NumberFit::Formatted};
+  return {*text, section.colorIndex, IsGeneralAlone(section, value, *chosen) ? NumberFit::General : NumberFit::Formatted,
+          section.repeatFill};
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ struct DisplayedText {
   // workbook with its own palette shows its own colours.
   std::optional<int> colorIndex;
   NumberFit fit = NumberFit::NotANumber;
+  // The section repeats a character over the room its text leaves ("* " in an
+  // accounting format); the text is shown without it.
+  bool repeatFill = false;
 };
 
 // Codes longer than this are not read; the value is shown as General instead.

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -55,8 +56,23 @@ struct DrawingFillData {
   double transparency = 0;  // 0 opaque .. 1 clear
 };
 
+// A piece of an object's text with a font of its own. The runs of a text hold all its
+// characters, the line feeds between paragraphs included (they go with the run before).
+struct DrawingTextRun {
+  std::string text;  // UTF-8
+  std::string fontName;
+  double fontSize = 11;  // points
+  bool bold = false;
+  bool italic = false;
+  bool strike = false;
+  int script = 0;  // 1 superscript, 2 subscript
+};
+
 struct DrawingTextData {
   std::string text;  // UTF-8, paragraphs joined by "\n"
+  // The font below is the first run's; the runs, each with its own, only when the
+  // text has more than one.
+  std::vector<DrawingTextRun> runs;
   std::string fontName = "Calibri";
   double fontSize = 11;  // points
   bool bold = false;

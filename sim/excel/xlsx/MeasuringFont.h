@@ -8,8 +8,10 @@ namespace sim {
 
 class CTrueTypeFace;
 
-// Calibri's digits are 1038/2048 em wide: what is assumed when no font can be read.
+// Calibri's digits are 1038/2048 em wide and its lines 2500/2048 em high: what is
+// assumed when no font can be read.
 inline constexpr double kCalibriDigitEms = 1038.0 / 2048.0;
+inline constexpr double kCalibriLineEms = 2500.0 / 2048.0;
 
 // The face of the font when it is installed; else the face of the family fontconfig
 // substitutes for it, as Windows maps a missing font to a similar one; else Calibri's.

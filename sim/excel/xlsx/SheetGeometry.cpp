@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "sim/excel/xlsx/DigitWidth.h"
 
@@ -27,23 +28,30 @@ int DefaultColumnPixels(int baseColWidth, int maxDigitWidth) {
   return (pixels + 7) / 8 * 8;
 }
 
-CSheetGeometry::CSheetGeometry(const SheetData& sheet, int maxDigitWidth)
-    : sheet_(sheet), maxDigitWidth_(std::max(1, maxDigitWidth)) {
+CSheetGeometry::CSheetGeometry(const SheetData& sheet, int maxDigitWidth, FittedRowHeights fitted)
+    : sheet_(sheet), fitted_(std::move(fitted)), maxDigitWidth_(std::max(1, maxDigitWidth)) {
   defaultColumnPixels_ = sheet.defaultColWidth ? ColumnWidthPixels(*sheet.defaultColWidth, maxDigitWidth_)
                                                : DefaultColumnPixels(sheet.baseColWidth, maxDigitWidth_);
   defaultRowHeight_ = sheet.zeroHeight ? 0 : sheet.defaultRowHeight;
   int lastColumn = sheet.columns.empty() ? 0 : sheet.columns.back().last;
   columnLefts_.assign(1, 0);
   for (int column = 1; column <= lastColumn; ++column) columnLefts_.push_back(columnLefts_.back() + ColumnPixels(column));
+  // The rows whose height may differ from the default, stored or fitted, in order.
+  std::vector<int> rows;
+  rows.reserve(sheet.rows.size() + fitted_.size());
+  for (const auto& entry : sheet.rows) rows.push_back(entry.first);
+  for (const auto& entry : fitted_)
+    if (!sheet.rows.contains(entry.first)) rows.push_back(entry.first);
+  if (!fitted_.empty()) std::sort(rows.begin(), rows.end());
   double offset = 0;
-  for (const auto& [row, data] : sheet.rows) {
+  for (int row : rows) {
     offset += RowHeight(row) - defaultRowHeight_;
     rowOffsets_.emplace_back(row, offset);
   }
 }
 
-CSheetGeometry CSheetGeometry::Of(const WorkbookData& book, const SheetData& sheet) {
-  return CSheetGeometry(sheet, sim::MaxDigitWidth(book.defaultFont.name, book.defaultFont.size));
+CSheetGeometry CSheetGeometry::Of(const WorkbookData& book, const SheetData& sheet, FittedRowHeights fitted) {
+  return CSheetGeometry(sheet, sim::MaxDigitWidth(book.defaultFont.name, book.defaultFont.size), std::move(fitted));
 }
 
 int CSheetGeometry::ColumnPixels(int column) const {
@@ -57,9 +65,11 @@ double CSheetGeometry::ColumnWidth(int column) const { return ColumnPixels(colum
 
 double CSheetGeometry::RowHeight(int row) const {
   auto found = sheet_.rows.find(row);
-  if (found == sheet_.rows.end()) return defaultRowHeight_;
-  if (found->second.hidden) return 0;
-  return found->second.height.value_or(sheet_.defaultRowHeight);
+  if (found != sheet_.rows.end() && found->second.hidden) return 0;
+  if (found != sheet_.rows.end() && found->second.height) return *found->second.height;
+  if (found == sheet_.rows.end() && sheet_.zeroHeight) return 0;
+  if (auto fit = fitted_.find(row); fit != fitted_.end()) return fit->second;
+  return found == sheet_.rows.end() ? defaultRowHeight_ : sheet_.defaultRowHeight;
 }
 
 long long CSheetGeometry::LeftPixels(int column) const {

@@ -1,8 +1,10 @@
 // Sizes and positions on a sheet in points, as Excel reports them: column widths
 // from the stored widths in characters of the default font's widest digit, row
-// heights as stored, hidden columns and rows taking no room.
+// heights as stored (or as Excel fits a row without one to its texts), hidden columns
+// and rows taking no room.
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,12 +27,17 @@ struct CellBox {
   double height = 0;
 };
 
+// Heights in points of rows that store none, as Excel fits them to their contents
+// when it opens the workbook; by row.
+using FittedRowHeights = std::map<int, double>;
+
 class CSheetGeometry {
  public:
-  // maxDigitWidth in pixels; see DigitWidth.h.
-  CSheetGeometry(const SheetData& sheet, int maxDigitWidth);
+  // maxDigitWidth in pixels; see DigitWidth.h. A row of `fitted` takes that height
+  // unless it stores its own or is hidden.
+  CSheetGeometry(const SheetData& sheet, int maxDigitWidth, FittedRowHeights fitted = {});
   // The geometry of a sheet of the workbook, with its default font measured.
-  static CSheetGeometry Of(const WorkbookData& book, const SheetData& sheet);
+  static CSheetGeometry Of(const WorkbookData& book, const SheetData& sheet, FittedRowHeights fitted = {});
 
   int MaxDigitWidth() const { return maxDigitWidth_; }
   int ColumnPixels(int column) const;
@@ -53,6 +60,7 @@ class CSheetGeometry {
   double TopPoints(int row) const;
 
   const SheetData& sheet_;
+  FittedRowHeights fitted_;
   int maxDigitWidth_;
   int defaultColumnPixels_;
   double defaultRowHeight_;

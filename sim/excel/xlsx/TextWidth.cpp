@@ -17,4 +17,10 @@ long long TextWidthPixels(std::string_view utf8, const FontData& font) {
   return characters * std::llround(kCalibriDigitEms * pixelsPerEm);
 }
 
+long long LineHeightPixels(const FontData& font) {
+  CTrueTypeFace* face = MeasuringFace(font.name, font.bold);
+  const double lineEms = face ? TrueTypeLineEms(*face) : kCalibriLineEms;
+  return static_cast<long long>(std::ceil(lineEms * PixelsPerEm(font.size) - 1e-9)) + 2;
+}
+
 }  // namespace sim

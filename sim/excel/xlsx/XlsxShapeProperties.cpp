@@ -102,15 +102,45 @@ std::string ThemeFont(std::string_view typeface, const ThemeFonts& fonts) {
   return std::string(typeface);
 }
 
-// The text of a paragraph's runs, line breaks and fields.
-std::string ParagraphText(pugi::xml_node paragraph) {
-  std::string text;
-  for (pugi::xml_node child = paragraph.first_child(); child; child = child.next_sibling()) {
-    std::string_view name = LocalName(child.name());
-    if (name == "r" || name == "fld") text += DecodeEscapedText(Child(child, "t").child_value());
-    else if (name == "br") text += '\n';
+// The font of a run: the text's own, as the run's properties change it.
+DrawingTextRun RunFont(pugi::xml_node rPr, const DrawingTheme& theme, const DrawingTextRun& text) {
+  DrawingTextRun run = text;
+  run.text.clear();
+  if (std::optional<double> size = NumberAttr(rPr, "sz")) run.fontSize = std::clamp(*size / 100, 1.0, kMaxFontSize);
+  if (Attr(rPr, "b")) run.bold = BoolAttr(rPr, "b", false);
+  if (Attr(rPr, "i")) run.italic = BoolAttr(rPr, "i", false);
+  if (pugi::xml_attribute strike = Attr(rPr, "strike")) run.strike = std::string_view(strike.value()) != "noStrike";
+  if (std::optional<double> baseline = NumberAttr(rPr, "baseline"))
+    run.script = *baseline > 0 ? 1 : *baseline < 0 ? 2 : 0;
+  if (pugi::xml_node latin = Child(rPr, "latin"); latin && *Attr(latin, "typeface").value())
+    run.fontName = ThemeFont(Attr(latin, "typeface").value(), theme.fonts);
+  return run;
+}
+
+// The runs of the text's paragraphs, line breaks and fields; a line feed goes with the
+// run before it, or with a run of the text's own font when none is before it.
+std::vector<DrawingTextRun> TextRuns(pugi::xml_node body, const DrawingTheme& theme, const DrawingTextRun& font) {
+  std::vector<DrawingTextRun> runs;
+  auto feed = [&] {
+    if (runs.empty()) runs.push_back(font);
+    runs.back().text += '\n';
+  };
+  bool first = true;
+  for (pugi::xml_node paragraph : Children(body, "p")) {
+    if (!first) feed();
+    first = false;
+    for (pugi::xml_node child = paragraph.first_child(); child; child = child.next_sibling()) {
+      std::string_view name = LocalName(child.name());
+      if (name == "r" || name == "fld") {
+        DrawingTextRun run = RunFont(Child(child, "rPr"), theme, font);
+        run.text = DecodeEscapedText(Child(child, "t").child_value());
+        if (!run.text.empty()) runs.push_back(std::move(run));
+      } else if (name == "br") {
+        feed();
+      }
+    }
   }
-  return text;
+  return runs;
 }
 
 void ReadRunFont(pugi::xml_node rPr, const DrawingTheme& theme, DrawingTextData* text) {
@@ -131,20 +161,18 @@ void ReadText(pugi::xml_node body, pugi::xml_node style, const DrawingTheme& the
   if (std::optional<std::uint32_t> color = StyleColor(fontRef, theme.colors)) text.rgb = *color;
   if (!body) return;
   if (pugi::xml_attribute anchor = Attr(Child(body, "bodyPr"), "anchor")) text.anchor = anchor.value();
-  bool first = true;
+  if (pugi::xml_attribute algn = Attr(Child(Child(body, "p"), "pPr"), "algn")) text.align = algn.value();
+  DrawingTextRun font;
+  font.fontName = text.fontName;
+  font.fontSize = text.fontSize;
+  std::vector<DrawingTextRun> runs = TextRuns(body, theme, font);
   pugi::xml_node firstRun;
-  for (pugi::xml_node paragraph : Children(body, "p")) {
-    if (first) {
-      if (pugi::xml_attribute algn = Attr(Child(paragraph, "pPr"), "algn")) text.align = algn.value();
-    } else {
-      text.text += '\n';
-    }
-    first = false;
-    text.text += ParagraphText(paragraph);
+  for (pugi::xml_node paragraph : Children(body, "p"))
     if (!firstRun) firstRun = Child(paragraph, "r");
-  }
+  for (const DrawingTextRun& run : runs) text.text += run.text;
   data->hasText = !text.text.empty();
   if (firstRun) ReadRunFont(Child(firstRun, "rPr"), theme, &text);
+  if (runs.size() > 1) text.runs = std::move(runs);
 }
 
 void ReadGeometry(pugi::xml_node properties, DrawingObjectData* data) {
