@@ -405,6 +405,47 @@ TEST_F(DrawCellTextTest, MappedRunsOfEveryStyleTakeTheirMappedFonts) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn[i + 1].params.font, expected[i]) << "run " << i;
 }
 
+// A struck text gets a line through it (the host has no struck text) in its colour, on
+// its level, 0.4 of the way up its capitals; a superscript run follows the text on its
+// baseline, two thirds as large and raised by a third, and only a struck run is struck.
+TEST_F(DrawCellTextTest, StruckTextsAndSuperscriptRunsAsExcelShowsThem) {
+  CAutoCell plain = TextCell(u"abc", 200);
+  plain.Font.Strikethrough = 1;
+  plain.Font.Color = 0x0000FF;  // red
+  ASSERT_EQ(CQVUtiMStation::DrawAutoCellText(plain, cell), 1);
+  std::vector<MSElement> members = Members();
+  ASSERT_EQ(members.size(), 2u);
+  ASSERT_EQ(members[1].type, LINE_ELM);
+  // The text's box: x 13 to 40, y -22 (bottom-aligned) to -12.
+  ASSERT_EQ(members[1].points.size(), 2u);
+  EXPECT_NEAR(members[1].points[0].x, 13, 1e-9);
+  EXPECT_NEAR(members[1].points[1].x, 40, 1e-9);
+  EXPECT_NEAR(members[1].points[0].y, -22 + 4, 1e-9);
+  EXPECT_NEAR(members[1].points[1].y, -22 + 4, 1e-9);
+  EXPECT_EQ(members[1].color, members[0].color);
+  EXPECT_EQ(members[1].level, members[0].level);
+
+  mdlElmdscr_freeAll(&cell);
+  NewTableCell();
+  CAutoCell rich = TextCell(u"x2y", 200);
+  rich.Font.Runs = RunsFromDescription("No Such Font|b0|i0|s0|0:No Such Font|b0|i0|s1|1|k1:No Such Font|b0|i0|s0|2",
+                                       u"x2y", table.Setup);
+  ASSERT_EQ(CQVUtiMStation::DrawAutoCellText(rich, cell), 1);
+  const auto drawn = Drawn();
+  ASSERT_EQ(drawn.size(), 5u);  // the node, its three runs and one line
+  EXPECT_EQ(drawn[2].text, u"2");
+  EXPECT_NEAR(drawn[2].height, 10.0 * 2 / 3, 1e-9);
+  EXPECT_NEAR(drawn[2].x, 13 + 9, 1e-9);
+  EXPECT_NEAR(drawn[2].y, -22 + 10.0 / 3, 1e-9);
+  EXPECT_NEAR(drawn[3].x, 13 + 9 + 6, 1e-9) << "the run after it follows on the baseline";
+  EXPECT_NEAR(drawn[3].y, -22, 1e-9);
+  EXPECT_NEAR(drawn[3].height, 10, 1e-9);
+  members = Members();
+  ASSERT_EQ(members.back().type, LINE_ELM);
+  EXPECT_NEAR(members.back().points[0].x, 22, 1e-9);
+  EXPECT_NEAR(members.back().points[1].x, 28, 1e-9);
+}
+
 TEST_F(DrawCellTextTest, RichTextTooWideForTheCellIsDrawnPlain) {
   CAutoCell text = TextCell(u"abcdef", 40);
   text.Font.Runs.Add(MakeRun(u"abc", 2));
