@@ -12,6 +12,7 @@
 
 class CAutoCell;
 class CAutoFont;
+class CCharFont;
 class QuorvelleSetup;
 
 // The gap between the lines of a text, in text heights.
@@ -49,6 +50,10 @@ TextSizeParam CellTextSize(const CAutoFont& font, const QuorvelleSetup& setup);
 // its placement.
 TextParamWide CellTextParams(const CAutoCell& cell, const TextSizeParam& size);
 
+// The parameters a run is drawn with: its own font (the one the map in force gives its
+// face, else the cell's), style and script; fraction pieces take the cell's, set as
+// stacked fractions.
+TextParamWide RunTextParams(const CCharFont& run, const TextParamWide& cellParams);
 // The cell's character runs as one text node, appended to the cell when it fits the
 // cell's width; false, with nothing appended, when it does not fit or cannot be made.
 bool DrawCellTextRuns(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);

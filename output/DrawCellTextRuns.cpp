@@ -29,11 +29,11 @@ int LeftVariant(int just) {
   return just;
 }
 
-// The parameters a run is drawn with. Fraction pieces take the cell's, keeping their
-// mark, and are set as stacked fractions. With a font map the run's face takes the
-// font the map in force gives it (the user may have mapped it since the run was
-// read); a run whose face and style resolve to no font takes the cell's font.
-TextParamWide RunParams(const CCharFont& run, const TextParamWide& cellParams) {
+}  // namespace
+
+// With a font map the run's face takes the font the map in force gives it (the user
+// may have mapped it since the run was read).
+TextParamWide RunTextParams(const CCharFont& run, const TextParamWide& cellParams) {
   if (run.EndIndex >= 0) {
     TextParamWide params = run.TextParams;
     if (currentOptionSet && !currentOptionSet->UseFontOpt && !run.FaceName.empty())
@@ -52,6 +52,8 @@ TextParamWide RunParams(const CCharFont& run, const TextParamWide& cellParams) {
   return params;
 }
 
+namespace {
+
 class CRunNode {
  public:
   CRunNode(const CAutoCell& cell, const CCellTextSetting& text) : cell_(cell), text_(text), pen_(text.origin) {
@@ -66,7 +68,7 @@ class CRunNode {
   // False once there is no node to add to.
   bool Add(const CCharFont& run, bool first) {
     const std::u16string runText(run.GetRunText());
-    TextParamWide params = RunParams(run, text_.params);
+    TextParamWide params = RunTextParams(run, text_.params);
     const UInt32 mark = FractionMark(params);
     const TextSizeParam size = mark ? small_ : RunSize(run);
     DPoint3d at = RunPoint(mark);

@@ -1,6 +1,7 @@
 // Drawing objects of a range: the records the add-in sends become lines, connectors,
 // polygons, ovals, arcs and pictures of the table, with text cells for shapes with
 // text, and each draws its elements into the table cell.
+#include <algorithm>
 #include <cmath>
 
 #include "automation/ShapeRecordLayout.h"
@@ -473,7 +474,8 @@ TEST_F(DrawingObjectsTest, TextCellsOfShapesTakeTheRecordsFontAndTheShapesAlignm
 
 // A text box whose runs have sizes of their own, sent after its record: each run is
 // drawn at its size, a title of 20 points over a body of 10 in lines of their own, or
-// both on one line when the text has no line feed.
+// both on one line when the text has no line feed; a paragraph of several runs on one
+// line keeps them, its superscript two thirds as large.
 TEST_F(DrawingObjectsTest, EachRunOfATextBoxIsDrawnAtItsOwnSize) {
   struct Case {
     const char* name;
@@ -483,6 +485,8 @@ TEST_F(DrawingObjectsTest, EachRunOfATextBoxIsDrawnAtItsOwnSize) {
   } cases[] = {
       {"two paragraphs", u"Title\nbody", "Arial|b1|i0|s0|5|z20:Arial|b0|i0|s0|9|z10", {{u"Title", 20}, {u"body", 10}}},
       {"one line", u"Big small", "Arial|b0|i0|s0|3|z20:Arial|b0|i0|s0|8|z10", {{u"Big ", 20}, {u"small", 10}}},
+      {"a paragraph of runs", u"Title\nbody2", "Arial|b1|i0|s0|5|z20:Arial|b0|i0|s0|9|z10:Arial|b0|i0|s1|10|z10",
+       {{u"Title", 20}, {u"body", 10}, {u"2", 10.0 * 2 / 3}}},
   };
   const double k = table.Setup.TextScaleFactor();
   for (const Case& c : cases) {
@@ -507,12 +511,21 @@ TEST_F(DrawingObjectsTest, EachRunOfATextBoxIsDrawnAtItsOwnSize) {
         for (const MSElementDescr* line = m->h.firstElem; line; line = line->h.next) texts.push_back(line);
     ASSERT_EQ(texts.size(), c.drawn.size());
     const double uor = mdlModelRef_getUorPerMaster(mdlModelRef_getActive());
-    for (size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_EQ(texts[i]->el.text, c.drawn[i].first);
-      EXPECT_NEAR(texts[i]->el.height / uor, c.drawn[i].second * k, 1e-9);
+    auto find = [&](const std::u16string& text) -> const MSElement* {
+      for (const MSElementDescr* t : texts)
+        if (t->el.text == text) return &t->el;
+      return nullptr;
+    };
+    for (const auto& [text, points] : c.drawn) {
+      const MSElement* element = find(text);
+      ASSERT_NE(element, nullptr);
+      EXPECT_NEAR(element->height / uor, points * k, 1e-9);
     }
-    if (c.text.find(u'\n') != std::u16string::npos) {
-      EXPECT_GT(texts[0]->el.origin.y, texts[1]->el.origin.y) << "the title above the body";
+    if (c.drawn.size() > 1 && c.text.find(u'\n') != std::u16string::npos) {
+      EXPECT_GT(find(c.drawn[0].first)->origin.y, find(c.drawn[1].first)->origin.y) << "the title above the body";
+    }
+    if (c.drawn.size() == 3) {
+      EXPECT_GT(find(u"2")->origin.x, find(u"body")->origin.x) << "the superscript after the body";
     }
   }
 }
