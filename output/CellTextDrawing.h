@@ -54,6 +54,8 @@ TextParamWide CellTextParams(const CAutoCell& cell, const TextSizeParam& size);
 // face, else the cell's), style and script; fraction pieces take the cell's, set as
 // stacked fractions.
 TextParamWide RunTextParams(const CCharFont& run, const TextParamWide& cellParams);
+// The size a run is drawn at: its own, with the text's width factor, else the text's.
+TextSizeParam RunTextSize(const CCharFont& run, const TextSizeParam& textSize);
 // The cell's character runs as one text node, appended to the cell when it fits the
 // cell's width; false, with nothing appended, when it does not fit or cannot be made.
 bool DrawCellTextRuns(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);

@@ -8,6 +8,14 @@
 #include "output/WorkingView.h"
 #include "settings/QuorvelleSetup.h"
 
+TextSizeParam RunTextSize(const CCharFont& run, const TextSizeParam& textSize) {
+  if (!(run.Size > 0) || !(textSize.height > 0)) return textSize;
+  TextSizeParam size = textSize;
+  size.width *= run.Size / textSize.height;
+  size.height = run.Size;
+  return size;
+}
+
 namespace {
 
 constexpr double kSmallRatio = 0.66;
@@ -70,7 +78,7 @@ class CRunNode {
     const std::u16string runText(run.GetRunText());
     TextParamWide params = RunTextParams(run, text_.params);
     const UInt32 mark = FractionMark(params);
-    const TextSizeParam size = mark ? small_ : RunSize(run);
+    const TextSizeParam size = mark ? small_ : RunTextSize(run, text_.size);
     DPoint3d at = RunPoint(mark);
     if (first) {
       if (!Start(runText, run, params, size, at)) return false;
@@ -107,15 +115,6 @@ class CRunNode {
   }
 
  private:
-  // A run of a size of its own keeps the text's width factor.
-  TextSizeParam RunSize(const CCharFont& run) const {
-    if (!(run.Size > 0) || !(text_.size.height > 0)) return text_.size;
-    TextSizeParam size = text_.size;
-    size.width *= run.Size / size.height;
-    size.height = run.Size;
-    return size;
-  }
-
   // Numerators rise and denominators drop from the text's baseline, a little less
   // for top and a little more for bottom justifications.
   DPoint3d RunPoint(UInt32 mark) const {

@@ -20,14 +20,6 @@ struct CParagraph {
   bool ofRuns = false;     // one line of several runs: drawn run by run
 };
 
-TextSizeParam RunSize(const CCharFont& run, const TextSizeParam& cellSize) {
-  if (!(run.Size > 0) || !(cellSize.height > 0)) return cellSize;
-  TextSizeParam size = cellSize;
-  size.width *= run.Size / cellSize.height;
-  size.height = run.Size;
-  return size;
-}
-
 // The paragraph of the text (without its byte-order mark) from `start` on, with the
 // runs that reach into it cut to it.
 CParagraph Paragraph(const CAutoCell& cell, const CCellTextSetting& text, std::u16string_view paragraph,
@@ -40,7 +32,7 @@ CParagraph Paragraph(const CAutoCell& cell, const CCellTextSetting& text, std::u
   for (const CCharFont& run : cell.Font.Runs) {
     if (run.EndIndex < from) continue;
     if (from == start) {
-      p.size = RunSize(run, text.size);
+      p.size = RunTextSize(run, text.size);
       p.params = RunTextParams(run, CellTextParams(cell, p.size));
       p.params.flags &= ~(TXTFLAG_SUPERSCRIPT | TXTFLAG_SUBSCRIPT);  // the paragraph's, not a run's
     }

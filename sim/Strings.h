@@ -2,6 +2,7 @@
 // conversions, and comparisons without regard to case.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // The characters of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::u32string Utf16ToCodePoints(std::u16string_view text);
+
+// The length of the UTF-8 sequence starting at text[at] (at before the end), never
+// past the end: 1 for a byte that starts no sequence.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 
 // Wide names compared without regard to case, by the rule of the UTF-8 comparison
 // in sim/platform/TextCase.h.

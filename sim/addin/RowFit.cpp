@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "sim/Strings.h"
 #include "sim/addin/ColumnFit.h"
 #include "sim/excel/xlsx/TextWidth.h"
 
@@ -11,13 +12,6 @@ namespace sim {
 namespace {
 
 constexpr double kPointsPerPixel = 72.0 / 96.0;
-
-// The length of the UTF-8 character starting at `at`.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  const unsigned char lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return std::min(length, text.size() - at);
-}
 
 // The lines of one paragraph (no line feeds in it).
 long long ParagraphLines(std::string_view paragraph, const FontData& font, long long room) {
@@ -38,7 +32,7 @@ long long ParagraphLines(std::string_view paragraph, const FontData& font, long 
     line.clear();
     // A word wider than the room is broken at the last character that fits.
     for (std::size_t i = 0; i < word.size();) {
-      const std::size_t length = CharacterLength(word, i);
+      const std::size_t length = Utf8SequenceLength(word, i);
       std::string longer = line + std::string(word.substr(i, length));
       if (!line.empty() && !fits(longer)) {
         ++lines;

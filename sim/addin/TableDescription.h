@@ -9,7 +9,8 @@
 //                         [{"text": "Bolts"}, {"text": "12", "align": "right"}]]}]}
 // Cell fields: text, font, size, bold, italic, underline, color, fill ("#RRGGBB"),
 // pattern and patternColor (Excel's numbers), align (left, center, right, general,
-// centerAcross), valign (top, center, bottom), wrap, indent, orientation (up, down),
+// centerAcross), valign (top, center, bottom), wrap, shrink (shrink to fit), strike,
+// indent, orientation (up, down),
 // borders ({"all"|"top"|"bottom"|"left"|"right"|"diagonalUp"|"diagonalDown": thin,
 // medium, thick, double, dashed, dotted, hair, dashDot, dashDotDot} with
 // "borderColor"), merge ([columns, rows] from this cell), runs (a run description),

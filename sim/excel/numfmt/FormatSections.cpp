@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "sim/Strings.h"
+
 namespace sim {
 namespace {
 
@@ -18,15 +20,6 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view pr
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (Lower(text[at + i]) != Lower(prefix[i])) return false;
   return true;
-}
-
-// The length of the UTF-8 sequence starting at text[at], never past the end.
-std::size_t CodePointLength(std::string_view text, std::size_t at) {
-  unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  std::size_t end = at + 1;
-  while (end < text.size() && end < at + length && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  return end - at;
 }
 
 // The sections of a code, split at the semicolons outside quotes, escapes and brackets.
@@ -110,7 +103,7 @@ class SectionReader {
         AddLiteral(text.substr(i + 1, close - i - 1));
         i = close + 1;
       } else if (c == '\\' || c == '_' || c == '*') {
-        std::size_t next = i + 1 < text.size() ? CodePointLength(text, i + 1) : 0;
+        std::size_t next = i + 1 < text.size() ? Utf8SequenceLength(text, i + 1) : 0;
         if (c == '\\') AddLiteral(text.substr(i + 1, next));
         if (c == '_') AddLiteral(" ");  // room as wide as the character, taken as one space
         if (c == '*') section_->repeatFill = true;  // fills the cell with its character: nothing here
@@ -153,7 +146,7 @@ class SectionReader {
           Add({kKinds[symbol]});
           ++i;
         } else {
-          std::size_t length = CodePointLength(text, i);
+          std::size_t length = Utf8SequenceLength(text, i);
           AddLiteral(text.substr(i, length));
           i += length;
         }

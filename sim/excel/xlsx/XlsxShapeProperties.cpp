@@ -143,15 +143,17 @@ std::vector<DrawingTextRun> TextRuns(pugi::xml_node body, const DrawingTheme& th
   return runs;
 }
 
-void ReadRunFont(pugi::xml_node rPr, const DrawingTheme& theme, DrawingTextData* text) {
-  if (std::optional<double> size = NumberAttr(rPr, "sz")) text->fontSize = std::clamp(*size / 100, 1.0, kMaxFontSize);
-  if (Attr(rPr, "b")) text->bold = BoolAttr(rPr, "b", false);
-  if (Attr(rPr, "i")) text->italic = BoolAttr(rPr, "i", false);
+// The whole text takes the first run's font, underline and colour.
+void ReadFirstRunFont(pugi::xml_node rPr, const DrawingTheme& theme, const DrawingTextRun& textFont,
+                      DrawingTextData* text) {
+  const DrawingTextRun font = RunFont(rPr, theme, textFont);
+  text->fontName = font.fontName;
+  text->fontSize = font.fontSize;
+  text->bold = font.bold;
+  text->italic = font.italic;
   if (pugi::xml_attribute u = Attr(rPr, "u")) text->underline = std::string_view(u.value()) == "none" ? "" : u.value();
   if (pugi::xml_node fill = FillOf(rPr))
     if (std::optional<DrawingColor> color = FillColor(fill, theme.colors, std::nullopt)) text->rgb = color->rgb;
-  if (pugi::xml_node latin = Child(rPr, "latin"); latin && *Attr(latin, "typeface").value())
-    text->fontName = ThemeFont(Attr(latin, "typeface").value(), theme.fonts);
 }
 
 void ReadText(pugi::xml_node body, pugi::xml_node style, const DrawingTheme& theme, DrawingObjectData* data) {
@@ -171,7 +173,7 @@ void ReadText(pugi::xml_node body, pugi::xml_node style, const DrawingTheme& the
     if (!firstRun) firstRun = Child(paragraph, "r");
   for (const DrawingTextRun& run : runs) text.text += run.text;
   data->hasText = !text.text.empty();
-  if (firstRun) ReadRunFont(Child(firstRun, "rPr"), theme, &text);
+  if (firstRun) ReadFirstRunFont(Child(firstRun, "rPr"), theme, font, &text);
   if (runs.size() > 1) text.runs = std::move(runs);
 }
 
