@@ -114,14 +114,15 @@ std::shared_ptr<ExcelWorkbook> OpenLinkedWorkbook(ExcelApplication& excel, const
 }
 
 // The link's sheet activated (the message said) and its range selected; false, with
-// the workbook closed and the user told, when either is not there.
+// the user told, when either is not there. The workbook is closed then unless it
+// stays open for more ranges.
 bool SelectLinkedArea(ExcelApplication& excel, ExcelWorkbook& book, const xlslinkinfo& link,
-                      const std::string& excelPath, const char* sheetMessage) {
+                      const std::string& excelPath, const char* sheetMessage, bool closeOnFailure) {
   if (!link.Worksheet.empty()) {
     try {
       ActivateLinkedSheet(book, link.Worksheet);
     } catch (...) {
-      CloseWithoutSaving(book);
+      if (closeOnFailure) CloseWithoutSaving(book);
       mdlOutput_error(Formatted(kCannotFindSheet, excelPath, link.Worksheet).c_str());
       return false;
     }
@@ -131,7 +132,7 @@ bool SelectLinkedArea(ExcelApplication& excel, ExcelWorkbook& book, const xlslin
     try {
       SelectLinkedRange(excel, link.Range);
     } catch (...) {
-      CloseWithoutSaving(book);
+      if (closeOnFailure) CloseWithoutSaving(book);
       mdlOutput_error(Formatted(kCannotSelectRange, excelPath, link.Worksheet, link.Range).c_str());
       return false;
     }
@@ -179,7 +180,7 @@ int Operate(ExcelApplication& excel, ULong filePos, int checkUpToDate) {
   std::shared_ptr<ExcelWorkbook> book = OpenLinkedWorkbook(excel, link, excelPath, kProjectWiseUpdateMode);
   if (!book) return 0;
   signalWindow->ReloadExcelAddins();
-  if (!SelectLinkedArea(excel, *book, link, excelPath, kUpdatingSheet)) return 0;
+  if (!SelectLinkedArea(excel, *book, link, excelPath, kUpdatingSheet, true)) return 0;
   // The workbook stays open on failure: the clean-up quits Excel with it.
   if (!SendRangeWithAddin(excel, link)) return 0;
 
@@ -210,8 +211,9 @@ int OperateItem(ExcelApplication& excel, xlslinkinfo& item, bool openWorkbook, b
       openWorkbook ? OpenLinkedWorkbook(excel, item, excelPath, kProjectWiseUpdateMode) : excel.ActiveWorkbook();
   if (!book) return 0;
   // A failure here comes before anything was sent: the table waiting for the next
-  // range stays the signal window's, so that the next item's range is received.
-  if (!SelectLinkedArea(excel, *book, item, excelPath, kImportingActivated)) return 0;
+  // range stays the signal window's, so that the next item's range is received, and
+  // the workbook stays open for the items after this one.
+  if (!SelectLinkedArea(excel, *book, item, excelPath, kImportingActivated, closeWorkbook)) return 0;
   // The tables of the range are linked to the workbook as found here, so that the
   // link is stored the way the user's settings want it.
   signalWindow->linkInfo = item;

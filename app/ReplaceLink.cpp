@@ -19,7 +19,6 @@
 #include "output/LinkageText.h"
 #include "support/SehException.h"
 #include "support/SupportTexts.h"
-#include "support/TextCompare.h"
 
 namespace {
 
@@ -50,9 +49,8 @@ void Replace(ULong filePos, const std::string& oldPrefix, const std::string& new
   MSElement cell = element;  // changed and written over the element as read
   xlslinkinfo link;
   if (!ReadXlsInfo(&cell, &link, false)) return;
-  const std::size_t n = oldPrefix.size();
-  if (!EqualsNoCase(link.Path.substr(0, n), oldPrefix)) return;
-  const std::string newPath = newPrefix + link.Path.substr(std::min(n, link.Path.size()));
+  if (!IsUnderFolder(link.Path, oldPrefix)) return;
+  const std::string newPath = newPrefix + link.Path.substr(oldPrefix.size());
   SetTextLinkage(&cell, kKeyPath, newPath, kMaxPathUnits);
   bool rewritten = mdlElement_rewrite(&cell, &element, filePos) != 0;
   if (rewritten) {
@@ -83,5 +81,8 @@ void Quorvelle_ReplaceLink(const char* commandText) {
   if (text.empty()) return mdlOutput_message(kReplacePathEmpty);
   const std::size_t bar = text.find('|');
   if (bar == std::string::npos || bar == 0 || bar + 1 == text.size()) return mdlOutput_message(kReplacePathInvalid);
-  CAcadFunc::ReplaceAllLink(WithoutQuotes(text.substr(0, bar)), WithoutQuotes(text.substr(bar + 1)));
+  // An empty old folder ("") would hold every link: it holds none.
+  const std::string oldFolder = WithoutQuotes(text.substr(0, bar));
+  if (oldFolder.empty()) return mdlOutput_message(kReplacePathEmpty);
+  CAcadFunc::ReplaceAllLink(oldFolder, WithoutQuotes(text.substr(bar + 1)));
 }

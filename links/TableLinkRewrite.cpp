@@ -8,7 +8,6 @@
 #include "output/LinkLayout.h"
 #include "output/LinkTexts.h"
 #include "output/LinkageText.h"
-#include "support/TextCompare.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ TableRewrite MoveTableToFolder(ULong filePos, const std::string& oldFolder, cons
   }
   xlslinkinfo link;
   if (!ReadXlsInfo(&element, &link, false)) return TableRewrite::Skipped;
-  if (!StartsWithNoCase(link.Path, oldFolder)) return TableRewrite::Skipped;
+  if (!IsUnderFolder(link.Path, oldFolder)) return TableRewrite::Skipped;
   const std::string newPath = newFolder + link.Path.substr(oldFolder.size());
   if (HasLinkRecord(&element)) return Outcome(RewriteLinkRecord(&element, newPath, nullptr, nullptr));
   MSElement cell = element;

@@ -89,3 +89,8 @@ LinkRecordRewrite RewriteLinkRecord(const MSElement* cell, const std::string& pa
 
 // The file a stored path names, for opening: the counterpart of StoredLinkPath.
 std::string ResolveLinkPath(const std::string& storedPath);
+
+// Whether the path lies under the folder (or is that very path), letter case aside:
+// the folder is a whole leading part of it, ending at a separator, so that "D:\Job"
+// holds "D:\Job\x.xlsx" but not "D:\Jobs\x.xlsx". An empty folder holds nothing.
+bool IsUnderFolder(const std::string& path, const std::string& folder);

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/DesignFile.h"
+#include "support/TextCompare.h"
 
 namespace {
 
@@ -54,17 +55,18 @@ std::vector<std::string> ReferenceFolders() {
   return folders;
 }
 
+// A file named alone is looked for in the design file's folder, then in the reference
+// folders; where it is in none, it is the design folder's, never the folder the host
+// happened to start in.
 std::string FindByFileName(const std::string& name) {
   const std::string design = DesignFolder();
-  if (!design.empty()) {
-    std::string candidate = Combine(design, name);
-    if (!candidate.empty() && PathFileExistsA(candidate.c_str())) return candidate;
-  }
+  const std::string inDesignFolder = design.empty() ? std::string() : Combine(design, name);
+  if (!inDesignFolder.empty() && PathFileExistsA(inDesignFolder.c_str())) return inDesignFolder;
   for (const std::string& folder : ReferenceFolders()) {
     std::string candidate = folder + name;
     if (PathFileExistsA(candidate.c_str())) return candidate;
   }
-  return name;
+  return inDesignFolder.empty() ? name : inDesignFolder;
 }
 
 }  // namespace
@@ -94,14 +96,18 @@ std::string ResolveLinkPath(const std::string& storedPath) {
     return storedPath;
   const std::size_t lastSeparator = storedPath.find_last_of("\\/");
   if (lastSeparator == std::string::npos) return FindByFileName(storedPath);
-  if (storedPath[0] == '.') {
-    const std::string design = DesignFolder();
-    std::string combined = design.empty() ? std::string() : Combine(design, storedPath);
-    return combined.empty() ? storedPath : combined;
-  }
   if (storedPath[0] == '\\' || storedPath[0] == '/') {
     const std::string design = DesignFile();
     return HasDrive(design) ? design.substr(0, 2) + storedPath : storedPath;
   }
-  return storedPath;
+  // Relative to the design file's folder ("..\\Data\\b.xlsx", "Data\\b.xlsx").
+  const std::string design = DesignFolder();
+  std::string combined = design.empty() ? std::string() : Combine(design, storedPath);
+  return combined.empty() ? storedPath : combined;
+}
+
+bool IsUnderFolder(const std::string& path, const std::string& folder) {
+  if (folder.empty() || !StartsWithNoCase(path, folder)) return false;
+  auto separator = [](char c) { return c == '\\' || c == '/'; };
+  return separator(folder.back()) || path.size() == folder.size() || separator(path[folder.size()]);
 }

@@ -303,6 +303,24 @@ TEST_F(ImportTest, AFailedItemIsSkippedAndTheOthersArePlaced) {
   EXPECT_EQ(2u, Elements().size());
 }
 
+// A failed item of a workbook with more items leaves it open for them: the sheet
+// "Missing" fails alone, the next range of the same workbook and the other workbook's
+// are placed.
+TEST_F(ImportTest, AFailedItemLeavesTheOtherItemsOfItsWorkbookToBePlaced) {
+  Import({{Win("A.xlsx"), "Missing", "A1:B2"}, {Win("A.xlsx"), "Sheet1", "A1:B2"}, {Win("B.xlsx"), "Sheet1", "A1:B1"}},
+         {{0, 0, 0}, {0, 100, 0}});
+  EXPECT_EQ(std::vector<std::string>{"Unable to update. Cannot find " + Win("A.xlsx") + "[Missing].\n"},
+            sim::OutputTexts(sim::OutputKind::Error));
+  EXPECT_EQ((std::vector<std::string>{"opened " + Win("A.xlsx"), "closed " + Win("A.xlsx"), "opened " + Win("B.xlsx"),
+                                      "closed " + Win("B.xlsx")}),
+            sim::ExcelWorkbookHistory(*sim::LastStartedExcel()));
+  const std::vector<std::string> texts = TableTexts();
+  ASSERT_EQ(2u, texts.size());
+  EXPECT_EQ(0u, texts[0].find("A.xlsx"));
+  EXPECT_EQ(0u, texts[1].find("B.xlsx"));
+  EXPECT_EQ("default", sim::RunningCommand());
+}
+
 // A ProjectWise document can be typed into the list (Add refuses "*"); the import opens
 // it through the ProjectWise component and deletes the local copy after its last item.
 TEST_F(ImportTest, AProjectWiseDocumentIsOpenedThroughTheComponent) {

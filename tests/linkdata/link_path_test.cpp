@@ -35,14 +35,15 @@ TEST_F(LinkPathTest, StoredPathsResolveAgainstTheDesignFile) {
   const Case cases[] = {
       {"Book1.xlsx", WindowsPath("Drawings/Book1.xlsx")},  // next to the design file before any folder
       {"Book2.xlsx", WindowsPath("Refs2") + "\\Book2.xlsx"},  // the first reference folder that has it
-      {"Missing.xlsx", "Missing.xlsx"},
+      // Found nowhere: the design folder's, never the folder the host started in.
+      {"Missing.xlsx", WindowsPath("Drawings/Missing.xlsx")},
       {".\\Sub\\Book3.xlsx", WindowsPath("Drawings/Sub/Book3.xlsx")},
       {"..\\Data\\Book4.xlsx", WindowsPath("Data/Book4.xlsx")},
       {"..\\Data\\.\\Missing.xlsx", WindowsPath("Data/Missing.xlsx")},  // canonical, found or not
       {"\\Projects\\Book5.xlsx", designDrive + "\\Projects\\Book5.xlsx"},
       {"D:\\Data\\Book6.xlsx", "D:\\Data\\Book6.xlsx"},
       {"\\\\server\\share\\Book7.xlsx", "\\\\server\\share\\Book7.xlsx"},  // a network path has its own root
-      {"Data\\Book8.xlsx", "Data\\Book8.xlsx"},
+      {"Data\\Book8.xlsx", WindowsPath("Drawings/Data/Book8.xlsx")},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.resolved, ResolveLinkPath(c.stored)) << c.stored;

@@ -30,6 +30,8 @@ TEST_F(ReplaceLinkTest, ACommandTextWithoutTwoPartsChangesNothing) {
                {"", "The path is empty."},
                {"C:\\Old", "Invalid path."},
                {"|D:\\New", "Invalid path."},
+               // An empty old folder would hold every link: it holds none.
+               {"\"\"|D:\\New", "The path is empty."},
                {"C:\\Old|", "Invalid path."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text ? c.text : "(none)");
@@ -56,15 +58,18 @@ TEST_F(ReplaceLinkTest, TablesUnderTheOldFolderGetTheNewOneLetterCaseAside) {
   EXPECT_EQ("C:\\Other\\b.xls", TextOf(ReadBack(other), 4));
 }
 
-// The prefix is text, not a folder; the first "|" splits; a stored relative path is
-// matched as stored.
-TEST_F(ReplaceLinkTest, ThePrefixIsMatchedAsTextAgainstThePathAsStored) {
+// The old folder is a whole leading part of the path, ending at a separator (C:\Data
+// holds nothing of C:\Data2); the first "|" splits; a stored relative path is matched
+// as stored; a whole file path is a path under itself.
+TEST_F(ReplaceLinkTest, TheOldFolderIsAWholeLeadingPartOfThePathAsStored) {
   struct Case {
     const char* stored;
     const char* command;
     const char* after;
   } cases[] = {
-      {"C:\\Data2\\b.xls", "C:\\Data|D:\\New", "D:\\New2\\b.xls"},
+      {"C:\\Data2\\b.xls", "C:\\Data|D:\\New", "C:\\Data2\\b.xls"},
+      {"C:\\Data2\\b.xls", "C:\\Data2\\|D:\\New\\", "D:\\New\\b.xls"},
+      {"C:\\Data\\c.xls", "C:\\Data\\c.xls|C:\\Data\\d.xls", "C:\\Data\\d.xls"},
       {"C:\\Data\\b.xls", "C:\\Data|D:\\A|B", "D:\\A|B\\b.xls"},
       {"..\\Data\\b.xls", "C:\\Data|D:\\New", "..\\Data\\b.xls"},
       {"..\\Data\\b.xls", "..\\Data|..\\New", "..\\New\\b.xls"},
