@@ -1,7 +1,9 @@
 // Re-pointing the links of every table under one folder to another, by a key-in:
 // "OLD|NEW", either part in double quotes.
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AcadFunc.h"
 #include "app/AppTexts.h"
@@ -64,7 +66,9 @@ void Replace(ULong filePos, const std::string& oldPrefix, const std::string& new
 
 int CAcadFunc::ReplaceAllLink(const std::string& oldPrefix, const std::string& newPrefix) {
   try {
-    for (ULong filePos : CellHeaderPositions()) Replace(filePos, oldPrefix, newPrefix);
+    const std::optional<std::vector<ULong>> tables = CellHeaderPositions();
+    if (!tables) return 0;
+    for (ULong filePos : *tables) Replace(filePos, oldPrefix, newPrefix);
     return 1;
   } catch (win_seh_exception& e) {
     ShowFaultReport(e.report("CAcadFunc::ReplaceAllLink"));

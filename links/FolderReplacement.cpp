@@ -13,8 +13,10 @@ bool CXlsLinkManDlg::ReplaceAllLink(const std::string& oldFolder, const std::str
   try {
     // A table the host would not rewrite keeps its folder: the move is not reported as
     // done, though the other tables move.
+    const std::optional<std::vector<ULong>> tables = CellHeaderPositions();
+    if (!tables) return false;
     bool all = true;
-    for (ULong filePos : CellHeaderPositions()) {
+    for (ULong filePos : *tables) {
       const TableRewrite rewrite = MoveTableToFolder(filePos, oldFolder, newFolder);
       if (rewrite == TableRewrite::Stop) return false;
       if (rewrite == TableRewrite::Refused) all = false;

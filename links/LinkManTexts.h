@@ -31,6 +31,10 @@ constexpr char kConfirmMissingFolder[] =
 constexpr char kFolderReplaced[] = "Succeed to replace %s with %s.";
 constexpr char kReplaceLinkFailed[] = "Unknown fatal error raised in ReplaceLink.";
 constexpr char kReplaceAllLinkOperation[] = "CXlsLinkManDlg::ReplaceAllLink";
+// The tables of the design file could not be looked through.
+constexpr char kTableScanNotStarted[] = "The design file cannot be searched for tables; no link is changed.";
+constexpr char kTableScanFailed[] =
+    "The design file could not be read to its end while looking for tables (scan status %d); no link is changed.";
 // A table's link moved to another folder, or not.
 constexpr char kLinkChanged[] = "Changed %s to %s successfully.";
 constexpr char kLinkNotChanged[] = "Failed to change %s to %s.";

@@ -55,8 +55,10 @@ int CQVUtiMStation::OutputTableToDgn(CQuorvelle& table, MSElementDescr*& cellDsc
 
     Step(9);
     if (origin && !HasSomethingToPlace(table, cellDscr)) {
-      // A table cell without members or pictures is no table: it is not placed.
+      // A table cell without members or pictures is no table: it is not placed, and a
+      // table it was to replace stays.
       mdlElmdscr_freeAll(&cellDscr);
+      mdlOutput_printf(MSG_ERROR, kRangeHoldsNothing, table.RangeAddress.c_str(), table.SheetName.c_str());
       result = 0;
     } else if (origin) {
       if (!PlaceTableCell(table, cellDscr, *origin, setup->tableScale)) result = 0;

@@ -23,3 +23,6 @@ constexpr char kPictureNameFormat[] = "%llX_%X";
 constexpr char kCellIdFormat[] = "%llX";
 
 constexpr char kTableCellNotAdded[] = "The table could not be added to the design file.";
+// A range whose cells show nothing, placed where a table stands (update, edit).
+constexpr char kRangeHoldsNothing[] =
+    "The range %s of the sheet \"%s\" holds nothing to draw; no table is placed and the table there is kept.";

@@ -3,6 +3,7 @@
 // table.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/Exports.h"
@@ -14,6 +15,7 @@
 #include "settings/Profile.h"
 #include "sim/SimDialogs.h"
 #include "sim/SimOutput.h"
+#include "sim/excel/xlsx/MinimalWorkbook.h"
 #include "sim/platform/SimPlatform.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -100,6 +102,14 @@ TEST_F(UpdateFlowTest, AFailingWorkbookKeepsTheOldTable) {
       {"the sheet is gone", [](const std::string& p) { WriteWorkbook(p, "Windows", "W-1"); },
        "error: Unable to update. Cannot find "},
       {"the workbook is gone", [](const std::string& p) { std::filesystem::remove(p); }, "Unable to update. Cannot find "},
+      {"the range is empty now",
+       [](const std::string& p) {
+         sim::MinimalWorkbookParts parts;
+         parts.sheetName = "Doors";
+         std::string error;
+         std::ofstream(p, std::ios::binary | std::ios::trunc) << sim::MakeZipArchive(sim::MinimalWorkbookEntries(parts), &error);
+       },
+       "The range $A$1:$B$2 of the sheet \"Doors\" holds nothing to draw; no table is placed and the table there is kept."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

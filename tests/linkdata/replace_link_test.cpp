@@ -3,7 +3,9 @@
 #include "app/Exports.h"
 #include "host/mselement.h"
 #include "host/msmodel.h"
+#include "host/msoutput.h"
 #include "output/LinkData.h"
+#include "sim/SimFailures.h"
 #include "sim/SimOutput.h"
 #include "tests/linkdata/LinkDataTestSupport.h"
 
@@ -81,6 +83,21 @@ TEST_F(ReplaceLinkTest, TheOldFolderIsAWholeLeadingPartOfThePathAsStored) {
     Quorvelle_ReplaceLink(c.command);
     EXPECT_EQ(c.after, TextOf(ReadBack(table), 4));
   }
+}
+
+// A design file that cannot be read to its end is no design file without tables: the
+// key-in says so, as a failure, and changes nothing.
+TEST_F(ReplaceLinkTest, AScanThatFailsIsReportedAndChangesNothing) {
+  const MSElement table = PlaceWithLinkages({{4, "C:\\Old\\a.xlsx"}});
+  sim::ClearOutputLog();
+  sim::FailOperation("mdlScanCriteria_scan");
+  Quorvelle_ReplaceLink("C:\\Old|D:\\New");
+  const auto printed = sim::OutputLog();
+  ASSERT_EQ(1u, printed.size());
+  EXPECT_EQ(sim::OutputKind::Printf, printed[0].kind);
+  EXPECT_EQ(MSG_ERROR, printed[0].code);
+  EXPECT_EQ(0u, printed[0].text.find("The design file could not be read to its end")) << printed[0].text;
+  EXPECT_EQ("C:\\Old\\a.xlsx", TextOf(ReadBack(table), 4));
 }
 
 TEST_F(ReplaceLinkTest, AModelWithoutCellHeadersSaysNothing) {
