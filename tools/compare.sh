@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # Draws a range of a workbook twice into one picture, so that a difference shows at a
 # glance: above, the table the host shell places from it (its render); below,
-# LibreOffice's PDF print of the same range, as a reference only. Each is trimmed of
-# its white margins, brought to the same width and labelled.
-# Usage: tools/compare.sh BOOK SHEET RANGE OUT.png
+# LibreOffice's PDF print of the same range, as a reference only. Both are drawn at
+# the same scale, 150 pixels to the inch of paper (a point of the sheet is a master
+# unit of the placed table), trimmed of their white margins and labelled.
+# Usage: tools/compare.sh [--keep] BOOK SHEET RANGE OUT.png
 #   RANGE is a cell address such as A1:D20. The table is placed with the default
 #   options (a registry of its own); LibreOffice prints a copy of the workbook, the
-#   range on one page, without headers, footers or grid lines.
-# QUORVELLE_BUILD=FOLDER runs the host shell of that build folder instead of making an
-# optimised build in build/. Installs what it needs (Debian packages, through apt-get;
-# sudo when not root): the build's packages, libreoffice-calc-nogui, python3-uno,
-# poppler-utils and python3-pil.
+#   range at its own size on a page as large as it, without headers, footers or grid
+#   lines. Both see the project's fonts only (tools/fonts/fonts.conf). --keep keeps
+#   the intermediate files (design file, PDF, pictures, logs) and says where.
+# QUORVELLE_BUILD=FOLDER runs the host shell of that build folder as it is, instead
+# of making an optimised build in build/. Installs what it needs when it is missing
+# (Debian packages, through tools/deps.sh): the build's packages,
+# libreoffice-calc-nogui, python3-uno, poppler-utils and python3-pil. LibreOffice
+# keeps its profile in ${XDG_CACHE_HOME:-~/.cache}/quorvelle, so that only its first
+# run builds one.
 set -euo pipefail
 
 fail() {
   echo "compare.sh: $*" >&2
   exit 1
 }
-[ $# -eq 4 ] || { echo "usage: tools/compare.sh BOOK SHEET RANGE OUT.png" >&2; exit 2; }
+keep=0
+if [ "${1:-}" = --keep ]; then
+  keep=1
+  shift
+fi
+[ $# -eq 4 ] || { echo "usage: tools/compare.sh [--keep] BOOK SHEET RANGE OUT.png" >&2; exit 2; }
 book="$1" sheet="$2" range="$3" out="$4"
 [ -e "$book" ] || fail "no workbook $book"
 [ -f "$book" ] || fail "$book is not a workbook file"
@@ -29,30 +39,37 @@ case "${out,,}" in *.png) ;; *) fail "the picture to write must be a .png file: 
 book="$(cd "$(dirname "$book")" && pwd)/$(basename "$book")"
 mkdir -p "$(dirname "$out")" || fail "cannot make the folder of $out"
 out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
+if [ -n "${QUORVELLE_BUILD:-}" ]; then
+  [ -d "$QUORVELLE_BUILD" ] || fail "no build folder $QUORVELLE_BUILD"
+  QUORVELLE_BUILD="$(cd "$QUORVELLE_BUILD" && pwd)"
+fi
 
 cd "$(dirname "$0")/.."
-tools/deps.sh
-run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-missing=()
-for p in libreoffice-calc-nogui python3-uno poppler-utils python3-pil; do
-  dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]} > 0)); then
-  export DEBIAN_FRONTEND=noninteractive
-  run apt-get update
-  run apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/deps.sh libreoffice-calc-nogui python3-uno poppler-utils python3-pil
 # LibreOffice's Python is Debian's own, whatever python3 comes first on the PATH.
 python=/usr/bin/python3
+export FONTCONFIG_FILE="$PWD/tools/fonts/fonts.conf"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-build="${QUORVELLE_BUILD:-build}"
-if [ -z "${QUORVELLE_BUILD:-}" ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$work/build.log" || { cat "$work/build.log" >&2; fail "the build could not be set up"; }
+if [ $keep -eq 1 ]; then
+  trap 'echo "compare.sh: the intermediate files are in $work"' EXIT
+else
+  trap 'rm -rf "$work"' EXIT
 fi
-cmake --build "$build" -j "$(nproc)" --target quorvelle QuorvelleV8i_standin > "$work/build.log" ||
-  { tail -n 40 "$work/build.log" >&2; fail "the host shell could not be built"; }
+if [ -n "${QUORVELLE_BUILD:-}" ]; then
+  build="$QUORVELLE_BUILD"
+else
+  build=build
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF > "$work/build.log" ||
+    { cat "$work/build.log" >&2; fail "the build could not be set up"; }
+  cmake --build build -j "$(nproc)" --target quorvelle >> "$work/build.log" ||
+    { tail -n 40 "$work/build.log" >&2; fail "the host shell could not be built"; }
+fi
+[ -x "$build/bin/quorvelle" ] || fail "no host shell in $build/bin"
+profile="${XDG_CACHE_HOME:-$HOME/.cache}/quorvelle/libreoffice-profile"
+mkdir -p "$profile" || fail "cannot make the folder of LibreOffice's profile, $profile"
+# Pixels per inch of paper of both pictures.
+dpi=150
 
 # Both read copies: the user's workbook is never opened for writing.
 mkdir "$work/book"
@@ -67,9 +84,10 @@ if ! "$shell" --quiet --design "$work/ours.dgn" create --workbook "$copy" --shee
   cat "$work/create.log" >&2
   fail "the host shell could not place $range of the sheet \"$sheet\""
 fi
-"$shell" --quiet --design "$work/ours.dgn" render "$work/ours.png" || fail "the host shell could not draw the table"
+"$shell" --quiet --design "$work/ours.dgn" render --pixels-per-unit "$(awk "BEGIN { print $dpi / 72 }")" "$work/ours.png" ||
+  fail "the host shell could not draw the table"
 
-# Theirs: LibreOffice prints the range alone, fitted to one page, to PDF.
+# Theirs: LibreOffice prints the range alone, at its own size on one page, to PDF.
 cat > "$work/print_range.py" << 'EOF'
 import os, subprocess, sys, time
 import uno
@@ -132,8 +150,11 @@ try:
     style.FooterIsOn = False
     style.PrintGrid = False
     style.PrintHeaders = False
-    style.ScaleToPagesX = 1
-    style.ScaleToPagesY = 1
+    # At its own size, on a page as large as the range and its margins.
+    size = target.getCellRangeByName(cells).Size
+    style.PageScale = 100
+    style.Width = size.Width + style.LeftMargin + style.RightMargin
+    style.Height = size.Height + style.TopMargin + style.BottomMargin
     filter_data = uno.Any("[]com.sun.star.beans.PropertyValue", (prop("Selection", target.getCellRangeByName(cells)),))
     uno.invoke(doc, "storeToURL", (uno.systemPathToFileUrl(pdf),
                                    (prop("FilterName", "calc_pdf_Export"), prop("FilterData", filter_data))))
@@ -147,9 +168,9 @@ finally:
         office.kill()
         office.wait()
 EOF
-timeout 300 "$python" "$work/print_range.py" "$copy" "$sheet" "$range" "$work/theirs.pdf" "$work/profile" \
+timeout 300 "$python" "$work/print_range.py" "$copy" "$sheet" "$range" "$work/theirs.pdf" "$profile" \
   2> "$work/print.log" || { cat "$work/print.log" >&2; fail "LibreOffice could not print $range of the sheet \"$sheet\""; }
-pdftoppm -png -r 150 -singlefile "$work/theirs.pdf" "$work/theirs" || fail "the PDF print could not be turned into a picture"
+pdftoppm -png -r "$dpi" -singlefile "$work/theirs.pdf" "$work/theirs" || fail "the PDF print could not be turned into a picture"
 
 # One picture: each trimmed of its white margins, at the wider one's width, labelled.
 label_font=$(fc-match -f '%{file}' 'Liberation Sans:bold')
@@ -164,10 +185,9 @@ def trimmed(path):
     box = ImageChops.difference(image, Image.new("RGB", image.size, "white")).getbbox()
     return image.crop(box) if box else image
 
+# Both are at the same scale already: neither is resized.
 pictures = [trimmed(ours), trimmed(theirs)]
 width = max(p.width for p in pictures)
-pictures = [p if p.width == width else p.resize((width, max(1, round(p.height * width / p.width))), Image.LANCZOS)
-            for p in pictures]
 labels = ["Quorvelle: the placed table, drawn by the host shell (" + title + ")",
           "LibreOffice: the PDF print of the same range (reference)"]
 font = ImageFont.truetype(font_file, 22)

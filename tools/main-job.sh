@@ -6,18 +6,24 @@
 # and the smoke run of the host operations are placed and drawn beside it.
 # Usage: tools/main-job.sh [output folder]
 # QUORVELLE_BUILD=FOLDER runs the programs of that build folder (CI gives it the
-# sanitizer build of the tests) instead of making an optimised build in build/.
+# sanitizer build of the tests) instead of making an optimised build in build/. Only
+# the host shell and what it loads are built: the module and the stand-ins.
+# The pictures are drawn with the project's fonts (tools/fonts/fonts.conf), so that
+# they come out the same on any machine.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 out="${1:-out}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+[ -z "${QUORVELLE_BUILD:-}" ] || QUORVELLE_BUILD="$(cd "$QUORVELLE_BUILD" && pwd)"
+cd "$(dirname "$0")/.."
 tools/deps.sh
 build="${QUORVELLE_BUILD:-build}"
 if [ -z "${QUORVELLE_BUILD:-}" ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
 fi
-cmake --build "$build" -j "$(nproc)"
-mkdir -p "$out"
-export QUORVELLE_REGISTRY="$(cd "$out" && pwd)/registry.json"
+cmake --build "$build" -j "$(nproc)" --target quorvelle
+export QUORVELLE_REGISTRY="$out/registry.json"
+export FONTCONFIG_FILE="$PWD/tools/fonts/fonts.conf"
 shell="$build/bin/quorvelle"
 rm -f "$out/report.dgn" "$out/objects.dgn" "$out/schedule.dgn" "$out/smoke.dgn"
 "$shell" --quiet --design "$out/report.dgn" create --workbook tools/samples/sampleConvertWorksheetToImageByPage.xlsx \

@@ -82,16 +82,17 @@ fi
 placed="$PWD/$root/placed"
 rm -rf "$placed"
 mkdir -p "$placed/linux"
+# Both shells see the project's fonts and no others (tools/fonts/fonts.conf): the
+# design files list the fonts they see. Under Wine the cache goes beside the pictures.
 cat > "$placed/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts</dir>
   <cachedir>$placed/fontconfig-cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <include>$PWD/tools/fonts/fonts.conf</include>
 </fontconfig>
 EOF
-QUORVELLE_REGISTRY="$placed/linux/registry.json" tools/place-samples.sh "$placed/linux" \
+FONTCONFIG_FILE="$placed/fonts.conf" QUORVELLE_REGISTRY="$placed/linux/registry.json" tools/place-samples.sh "$placed/linux" \
   "$(cd "$linux_build" && pwd)/bin/quorvelle"
 # 32-bit programs need the kernel's 32-bit support, which some machines lack.
 runs_32bit=0

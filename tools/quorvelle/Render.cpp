@@ -195,7 +195,7 @@ void DrawRaster(const Canvas& c, const DgnRaster& r) {
 
 }  // namespace
 
-std::string RenderDesignFile(const std::string& outputPath, RenderFormat format, int pixelWidth) {
+std::string RenderDesignFile(const std::string& outputPath, RenderFormat format, int pixelWidth, double pixelsPerUnit) {
   const DgnModel& model = sim::Model();
   Canvas c;
   c.model = &model;
@@ -212,6 +212,9 @@ std::string RenderDesignFile(const std::string& outputPath, RenderFormat format,
   }
   double w = std::max(c.range.high.x - c.range.low.x, 1e-9);
   double h = std::max(c.range.high.y - c.range.low.y, 1e-9);
+  // A master unit is uorPerMaster storage units.
+  if (pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit))
+    pixelWidth = static_cast<int>(std::clamp(std::ceil(w * pixelsPerUnit / model.uorPerMaster + 2 * c.margin), 64.0, 8000.0));
   pixelWidth = std::clamp(pixelWidth, 64, 8000);
   c.scale = (pixelWidth - 2 * c.margin) / w;
   int pixelHeight = static_cast<int>(std::clamp(h * c.scale + 2 * c.margin, 64.0, 8000.0));

@@ -7,6 +7,8 @@
 
 enum class RenderFormat { ByExtension, Svg, Png };
 
-// Empty on success, else why the picture could not be made.
+// Empty on success, else why the picture could not be made. The picture is
+// `pixelWidth` wide, or, with `pixelsPerUnit` above 0, as wide as the design at that
+// many pixels per master unit (so that two pictures of a length of paper are alike).
 std::string RenderDesignFile(const std::string& outputPath, RenderFormat format = RenderFormat::ByExtension,
-                             int pixelWidth = 1600);
+                             int pixelWidth = 1600, double pixelsPerUnit = 0);

@@ -158,6 +158,10 @@ int main(int argc, char** argv) {
   auto* cmdRender = app.add_subcommand("render", "draw the design file to a picture (.png or .svg)");
   cmdRender->add_option("picture", picture, "the picture to write (PNG or SVG by its extension)");
   cmdRender->add_option("--svg", svg, "write the picture as SVG to this file");
+  double pixelsPerUnit = 0;
+  cmdRender->add_option("--pixels-per-unit", pixelsPerUnit,
+                        "draw at this many pixels per master unit (the picture as wide as the design needs)")
+      ->check(CLI::PositiveNumber);
   std::vector<std::string> steps;
   std::string script;
   auto* cmdRun = app.add_subcommand("run", "load the module and run steps");
@@ -380,7 +384,8 @@ int main(int argc, char** argv) {
   }
   if (*cmdRender) {
     if (picture.empty() && svg.empty()) return Fail("render needs a picture to write.");
-    std::string error = RenderDesignFile(svg.empty() ? picture : svg, svg.empty() ? RenderFormat::ByExtension : RenderFormat::Svg);
+    std::string error = RenderDesignFile(svg.empty() ? picture : svg,
+                                         svg.empty() ? RenderFormat::ByExtension : RenderFormat::Svg, 1600, pixelsPerUnit);
     return error.empty() ? 0 : Fail(error);
   }
 
