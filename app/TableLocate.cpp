@@ -19,9 +19,11 @@ void StartTableLocate(const char* commandName, StateFunc_DataPoint accept) {
   mdlOutput_prompt(kPromptIdentifyTable);
   mdlState_setFunction(STATE_CLEANUP, Quorvelle_CleanUp);
   mdlAutoLocate_enable(1, 1, 1);
+  // The locate is started before its functions are set: starting it clears them, and
+  // a pick on a line or a text would then be taken for a table, a miss said nothing.
+  mdlLocate_init();
   mdlLocate_normal();
   mdlLocate_setFunction(LOCATE_POSTLOCATE, Quorvelle_Filter);
   mdlState_setFunction(STATE_RESET, Quorvelle_Reset);
   mdlLocate_setFunction(LOCATE_NOTFOUND, NoTablesFound);
-  mdlLocate_init();
 }

@@ -172,6 +172,36 @@ TEST_F(UpdateFlowTest, ATablePickedWithTheCursorIsUpdated) {
   EXPECT_EQ("default", sim::RunningCommand());
 }
 
+// A pick on a line beside the table, or on empty paper, picks no table: the update
+// says so and the table stays; a pick on the table then updates it.
+TEST_F(UpdateFlowTest, APickThatIsNoTableIsRefusedAndSaidSo) {
+  const DPoint3d beside{PointOn(placed).x + 1000, PointOn(placed).y, 0};
+  MSElement line;
+  const DPoint3d ends[2] = {{beside.x - 10, beside.y, 0}, {beside.x + 10, beside.y, 0}};
+  mdlCurrTrans_begin();
+  mdlCurrTrans_masterUnitsIdentity(0);
+  const StatusInt created = mdlLine_create(&line, nullptr, ends);
+  mdlCurrTrans_end();
+  ASSERT_EQ(SUCCESS, created);
+  ASSERT_NE(0u, mdlElement_add(&line));
+  WriteWorkbook(workbook, "Doors", "D-102");
+  std::filesystem::last_write_time(workbook, std::filesystem::last_write_time(workbook) + std::chrono::seconds(10));
+  mdlSelect_freeAll();
+  Quorvelle_Update_Start();
+  for (const DPoint3d& pick : {beside, DPoint3d{beside.x, beside.y + 5000, 0}}) {
+    sim::ClearOutputLog();
+    sim::SendDataPoint(pick);
+    sim::PumpMessages();
+    EXPECT_EQ(std::vector<std::string>{"No Quorvelles Found."}, Printed());
+    EXPECT_EQ("QUORVELLE UPDATE", sim::RunningCommand()) << "still waiting for a table";
+  }
+  EXPECT_EQ(placed, Elements()[0]);
+  sim::SendDataPoint(PointOn(placed));
+  sim::PumpMessages();
+  EXPECT_NE(placed["id"], Elements()[0]["id"]);
+  EXPECT_EQ("default", sim::RunningCommand());
+}
+
 // The link manager on a table picked with the cursor, its link re-pointed to another
 // sheet: the next update draws that sheet in the table's place.
 TEST_F(UpdateFlowTest, ALinkRePointedInTheLinkManagerIsDrawnByTheNextUpdate) {
