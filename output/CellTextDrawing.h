@@ -67,6 +67,9 @@ bool HasSizedRuns(const CAutoCell& cell);
 // paragraph wrapped at the size of the run it starts with, the lines stacked by their
 // own heights and placed as a block by the cell's alignments; 1 when appended.
 int DrawSizedLines(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);
+// Gives the text node the setting's colour, weight and level and appends it to the
+// cell; 1 when appended, else 0 with the node freed.
+int AppendTextNode(MSElementDescr* node, const CCellTextSetting& text, MSElementDescr* cellDscr);
 // Lines as one text element, or as a node of the lines without their trailing
 // spaces; 1 when appended.
 int AppendTextLines(std::vector<std::u16string> lines, const CCellTextSetting& text, MSElementDescr* cellDscr);

@@ -178,13 +178,7 @@ bool DrawCellTextRuns(const CAutoCell& cell, const CCellTextSetting& text, MSEle
     first = false;
   }
   MSElementDescr* fitted = node.TakeIfFits();
-  if (!fitted) return false;
-  mdlElmdscr_setSymbology(fitted, &text.color, nullptr, &text.weight, nullptr);
-  mdlElmdscr_setProperties(fitted, &text.level, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  if (mdlElmdscr_appendDscr(cellDscr, fitted) != SUCCESS) {
-    mdlElmdscr_freeAll(&fitted);
-    return false;
-  }
+  if (!fitted || !AppendTextNode(fitted, text, cellDscr)) return false;
   for (const MSElement& run : node.Struck()) AppendStrikeLine(run, text, cellDscr);
   return true;
 }

@@ -42,15 +42,10 @@ int AppendNode(std::vector<std::u16string>& lines, const CCellTextSetting& text,
   if (mdlTextNode_createWithStringsWide(&node, strings.data(), static_cast<int>(strings.size()), nullptr, &text.origin,
                                         &text.rotation, &text.size, &text.params, nullptr) != SUCCESS)
     return 0;
-  mdlElmdscr_setSymbology(node, &text.color, nullptr, &text.weight, nullptr);
-  mdlElmdscr_setProperties(node, &text.level, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   std::vector<MSElement> struck;  // the node's lines, kept before the node is handed over
   if (text.strikethrough)
     for (const MSElementDescr* line = node->h.firstElem; line; line = line->h.next) struck.push_back(line->el);
-  if (mdlElmdscr_appendDscr(cellDscr, node) != SUCCESS) {
-    mdlElmdscr_freeAll(&node);
-    return 0;
-  }
+  if (!AppendTextNode(node, text, cellDscr)) return 0;
   for (const MSElement& line : struck) AppendStrikeLine(line, text, cellDscr);
   return 1;
 }
@@ -71,6 +66,14 @@ void KeepLinesThatFit(std::vector<std::u16string>& lines, const CCellTextSetting
 }
 
 }  // namespace
+
+int AppendTextNode(MSElementDescr* node, const CCellTextSetting& text, MSElementDescr* cellDscr) {
+  mdlElmdscr_setSymbology(node, &text.color, nullptr, &text.weight, nullptr);
+  mdlElmdscr_setProperties(node, &text.level, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  if (mdlElmdscr_appendDscr(cellDscr, node) == SUCCESS) return 1;
+  mdlElmdscr_freeAll(&node);
+  return 0;
+}
 
 int AppendTextLines(std::vector<std::u16string> lines, const CCellTextSetting& text, MSElementDescr* cellDscr) {
   if (lines.empty()) return 0;

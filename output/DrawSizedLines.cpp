@@ -122,11 +122,5 @@ int DrawSizedLines(const CAutoCell& cell, const CCellTextSetting& text, MSElemen
     }
   }
   if (!node) return drawn;
-  mdlElmdscr_setSymbology(node, &text.color, nullptr, &text.weight, nullptr);
-  mdlElmdscr_setProperties(node, &text.level, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  if (mdlElmdscr_appendDscr(cellDscr, node) != SUCCESS) {
-    mdlElmdscr_freeAll(&node);
-    return drawn;
-  }
-  return 1;
+  return AppendTextNode(node, text, cellDscr) ? 1 : drawn;
 }
