@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
 
 #include "sim/Strings.h"
 #include "sim/addin/ColumnFit.h"
@@ -13,33 +12,37 @@ namespace {
 
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-// The lines of one paragraph (no line feeds in it).
+// The lines of one paragraph (no line feeds in it). Widths add up character by
+// character, as Excel lays a line out in whole pixels: each piece is measured once.
 long long ParagraphLines(std::string_view paragraph, const FontData& font, long long room) {
+  const long long space = TextWidthPixels(" ", font);
   long long lines = 1;
-  std::string line;  // the line so far, without the space that ended it
-  auto fits = [&](const std::string& text) { return TextWidthPixels(text, font) <= room; };
+  long long width = 0;   // of the line so far, without the space that ended it
+  bool started = false;  // the line holds something
   std::size_t at = 0;
   while (at < paragraph.size()) {
-    const std::size_t space = paragraph.find(' ', at);
-    const std::string_view word = paragraph.substr(at, space == std::string_view::npos ? std::string_view::npos : space - at);
-    at = space == std::string_view::npos ? paragraph.size() : space + 1;
-    std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
-    if (fits(candidate)) {
-      line = std::move(candidate);
+    const std::size_t end = paragraph.find(' ', at);
+    const std::string_view word = paragraph.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    at = end == std::string_view::npos ? paragraph.size() : end + 1;
+    const long long candidate = (started ? width + space : 0) + TextWidthPixels(word, font);
+    if (candidate <= room) {
+      width = candidate;
+      started = started || !word.empty();
       continue;
     }
-    if (!line.empty()) ++lines;  // the word starts a line of its own
-    line.clear();
+    if (started) ++lines;  // the word starts a line of its own
+    width = 0;
+    started = false;
     // A word wider than the room is broken at the last character that fits.
     for (std::size_t i = 0; i < word.size();) {
       const std::size_t length = Utf8SequenceLength(word, i);
-      std::string longer = line + std::string(word.substr(i, length));
-      if (!line.empty() && !fits(longer)) {
+      const long long character = TextWidthPixels(word.substr(i, length), font);
+      if (started && width + character > room) {
         ++lines;
-        line.clear();
-        continue;
+        width = 0;
       }
-      line = std::move(longer);
+      width += character;
+      started = true;
       i += length;
     }
   }
