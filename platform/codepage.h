@@ -48,4 +48,14 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int 
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharStr, int cchWideChar, LPSTR lpMultiByteStr,
                         int cbMultiByte, LPCCH lpDefaultChar, LPBOOL lpUsedDefaultChar);
 
+// Results of CompareStringOrdinal; 0 is a failure.
+constexpr int CSTR_LESS_THAN = 1;
+constexpr int CSTR_EQUAL = 2;
+constexpr int CSTR_GREATER_THAN = 3;
+
+// Compares two UTF-16 texts unit by unit (a count of -1: up to the NUL); with
+// bIgnoreCase, each character in its upper case, as Windows compares file, registry
+// and sheet names ("Übersicht" and "übersicht", "ΑΒΓ" and "αβγ" are equal).
+int CompareStringOrdinal(LPCWCH lpString1, int cchCount1, LPCWCH lpString2, int cchCount2, BOOL bIgnoreCase);
+
 #endif  // _WIN32

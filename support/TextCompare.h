@@ -1,5 +1,7 @@
-// Comparing names, styles, sheet names and paths without regard to letter case.
-// Texts are 8-bit in the system code page; the letters of ASCII are folded.
+// Comparing names, styles, sheet names and paths without regard to letter case, as
+// Windows compares names (each character in its upper case: "Übersicht" is
+// "übersicht", "ΑΒΓ" is "αβγ"). Texts are 8-bit in the system code page; texts of
+// ASCII alone are compared without converting them.
 #pragma once
 
 #include <string>

@@ -87,3 +87,18 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharStr, int 
   }
   return sim::CopyOut(converted, lpMultiByteStr, cbMultiByte);
 }
+
+int CompareStringOrdinal(LPCWCH lpString1, int cchCount1, LPCWCH lpString2, int cchCount2, BOOL bIgnoreCase) {
+  if (!lpString1 || !lpString2 || cchCount1 < -1 || cchCount2 < -1) return sim::FailWith(ERROR_INVALID_PARAMETER, 0);
+  auto view = [](LPCWCH text, int count) {
+    return count == -1 ? std::u16string_view(text) : std::u16string_view(text, static_cast<std::size_t>(count));
+  };
+  const std::u16string_view a = view(lpString1, cchCount1), b = view(lpString2, cchCount2);
+  // Unit by unit: the letters of a surrogate pair have no case here.
+  auto unit = [&](char16_t c) { return bIgnoreCase ? static_cast<char32_t>(sim::UpperCase(c)) : static_cast<char32_t>(c); };
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    const char32_t x = unit(a[i]), y = unit(b[i]);
+    if (x != y) return x < y ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
+  }
+  return a.size() == b.size() ? CSTR_EQUAL : a.size() < b.size() ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
+}

@@ -41,9 +41,7 @@ void EncodeUtf8(char32_t cp, std::string& out) {
   }
 }
 
-namespace {
-
-char32_t ToUpper(char32_t c) {
+char32_t UpperCase(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 0x20;
   if (c < 0xE0) return c;
   if (c <= 0xFE) return c == 0xF7 ? c : c - 0x20;  // Latin-1, except the division sign
@@ -59,6 +57,8 @@ char32_t ToUpper(char32_t c) {
   if (c >= 0x450 && c <= 0x45F) return c - 0x50;
   return c;
 }
+
+namespace {
 
 // The bytes of a text's folded form, one at a time, without building it: names are
 // compared for every cell of a large table.
@@ -84,7 +84,7 @@ class FoldedBytes {
       folded_ += text_[i_++];
       return;
     }
-    EncodeUtf8(ToUpper(cp), folded_);
+    EncodeUtf8(UpperCase(cp), folded_);
     i_ += length;
   }
 
@@ -106,7 +106,7 @@ std::string FoldCase(std::string_view text) {
       out += text[i++];
       continue;
     }
-    EncodeUtf8(ToUpper(cp), out);
+    EncodeUtf8(UpperCase(cp), out);
     i += length;
   }
   return out;

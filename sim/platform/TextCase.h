@@ -9,6 +9,8 @@
 
 namespace sim {
 
+// The upper case of a character in the alphabets folded; any other is its own.
+char32_t UpperCase(char32_t c);
 // The upper-case form used for comparing (Windows compares upper-cased names,
 // which fixes where "_" sorts against letters).
 std::string FoldCase(std::string_view text);

@@ -49,6 +49,22 @@ TEST_F(LinkManagerTest, TablesOfOneLinkShowAsOneRowAndAnUpdateRewritesThemAll) {
   EXPECT_EQ("default", sim::RunningCommand());
 }
 
+// Sheet and folder names in other alphabets are the same names in either case, as
+// Excel and Windows take them: one row each.
+TEST_F(LinkManagerTest, NamesOfEveryAlphabetAreOneLinkInEitherCase) {
+  const MSElement tables[] = {PlaceLink("C:\\Büro\\Book1.xlsx", "Übersicht", "$A$1:$C$3"),
+                              PlaceLink("c:\\BÜRO\\book1.xlsx", "übersicht", "$a$1:$c$3"),
+                              PlaceLink("C:\\Data\\Book2.xlsx", "ΑΒΓ", "$A$1:$C$3"),
+                              PlaceLink("C:\\Data\\Book2.xlsx", "αβγ", "$A$1:$C$3"),
+                              PlaceLink("C:\\Data\\Book2.xlsx", "Сводка", "$A$1:$C$3"),
+                              PlaceLink("C:\\Data\\Book2.xlsx", "сводка", "$A$1:$C$3")};
+  const Rows shown = RunManager({tables[0], tables[1], tables[2], tables[3], tables[4], tables[5]}, [](IDialogPresenter&) {});
+  EXPECT_EQ((Rows{{"Book1.xlsx", "Übersicht", "$A$1:$C$3", "C:\\Büro\\"},
+                  {"Book2.xlsx", "ΑΒΓ", "$A$1:$C$3", "C:\\Data\\"},
+                  {"Book2.xlsx", "Сводка", "$A$1:$C$3", "C:\\Data\\"}}),
+            shown);
+}
+
 TEST_F(LinkManagerTest, AnUpdateThatCannotBeDoneSaysWhyAndChangesNothing) {
   const MSElement table = PlaceLink("C:\\Data\\Book1.xlsx");
   struct Case {

@@ -107,3 +107,33 @@ TEST(CodePageContract, TheSamplesTheSystemCodePageHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names compared as Windows compares them: unit by unit, each character in its upper
+// case when case is ignored.
+TEST(CodePageContract, NamesCompareLetterCaseAsideInEveryAlphabet) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int ignoringCase, exactly;
+  } cases[] = {
+      {"Übersicht", "übersicht", CSTR_EQUAL, CSTR_LESS_THAN},
+      {"ΑΒΓ", "αβγ", CSTR_EQUAL, CSTR_LESS_THAN},
+      {"Сводка", "сводка", CSTR_EQUAL, CSTR_LESS_THAN},
+      {"Sheet1", "SHEET1", CSTR_EQUAL, CSTR_GREATER_THAN},
+      {"Sheet1", "Sheet2", CSTR_LESS_THAN, CSTR_LESS_THAN},
+      {"Sheet", "Sheet1", CSTR_LESS_THAN, CSTR_LESS_THAN},
+      {"Büro", "Buro", CSTR_GREATER_THAN, CSTR_GREATER_THAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    const std::vector<WCHAR> a = Utf16(c.a), b = Utf16(c.b);
+    EXPECT_EQ(c.ignoringCase,
+              CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE));
+    EXPECT_EQ(c.exactly,
+              CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), FALSE));
+  }
+}
+
+}  // namespace
