@@ -67,6 +67,13 @@ bool HasSizedRuns(const CAutoCell& cell);
 // paragraph wrapped at the size of the run it starts with, the lines stacked by their
 // own heights and placed as a block by the cell's alignments; 1 when appended.
 int DrawSizedLines(const CAutoCell& cell, const CCellTextSetting& text, MSElementDescr* cellDscr);
+// The top-justified code of the cell's horizontal alignment: left-top, centre-top or
+// right-top.
+int TopJustification(const CAutoCell& cell);
+// A line broken at a space keeps that space at its end, where it shows nothing; the
+// spaces a line starts with are the text's own (an indented second paragraph) and
+// stay, as Excel shows them.
+std::u16string TrimTrailingSpaces(std::u16string line);
 // Gives the text node the setting's colour, weight and level and appends it to the
 // cell; 1 when appended, else 0 with the node freed.
 int AppendTextNode(MSElementDescr* node, const CCellTextSetting& text, MSElementDescr* cellDscr);

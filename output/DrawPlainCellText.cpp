@@ -8,15 +8,12 @@
 #include "output/CQVUtiMStation.h"
 #include "output/CellTextDrawing.h"
 
-namespace {
-
-// A line broken at a space keeps that space at its end, where it shows nothing; the
-// spaces a line starts with are the text's own (an indented second paragraph) and
-// stay, as Excel shows them.
 std::u16string TrimTrailingSpaces(std::u16string line) {
   line.erase(line.find_last_not_of(u' ') + 1);
   return line;
 }
+
+namespace {
 
 int AppendElement(const std::u16string& line, const CCellTextSetting& text, MSElementDescr* cellDscr) {
   MSElement element;

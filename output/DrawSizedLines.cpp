@@ -47,11 +47,6 @@ CParagraph Paragraph(const CAutoCell& cell, const CCellTextSetting& text, std::u
   return p;
 }
 
-// The top-justified code of the cell's column.
-int TopJustification(const CAutoCell& cell) {
-  return cell.HorizontalAlignment == xlRight ? TXTJUST_RT : cell.HorizontalAlignment == xlCenter ? TXTJUST_CT : TXTJUST_LT;
-}
-
 }  // namespace
 
 bool HasSizedRuns(const CAutoCell& cell) {
@@ -70,7 +65,7 @@ int DrawSizedLines(const CAutoCell& cell, const CCellTextSetting& text, MSElemen
     p.params.just = TopJustification(cell);
     p.params.lineSpacing = kLineSpacingRatio * p.size.height;
     p.lines = CQVUtiMStation::SplitCellText(p.cell, p.size, p.params, false);
-    for (std::u16string& line : p.lines) line.erase(line.find_last_not_of(u' ') + 1);
+    for (std::u16string& line : p.lines) line = TrimTrailingSpaces(std::move(line));
     if (p.lines.empty()) p.lines.emplace_back();  // an empty paragraph still takes its line
     p.ofRuns = p.lines.size() == 1 && p.cell.Font.Runs.size() > 1;
     paragraphs.push_back(std::move(p));

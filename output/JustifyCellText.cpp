@@ -64,6 +64,8 @@ void CQVUtiMStation::JustifyHorizontalText(const TextSizeParam& size, TextParamW
   MoveOrigin(origin, cell, cell.IndentLevel * currentOptionSet->indentWidth);
 }
 
+int TopJustification(const CAutoCell& cell) { return kHorizontalJust[Column(cell)][kTop]; }
+
 void CQVUtiMStation::JustifyRotatedText(const TextSizeParam& size, TextParamWide& params, DPoint3d& origin,
                                         const CAutoCell& cell) {
   params.lineSpacing = kLineSpacingRatio * size.height;

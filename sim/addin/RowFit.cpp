@@ -10,8 +10,6 @@
 namespace sim {
 namespace {
 
-constexpr double kPointsPerPixel = 72.0 / 96.0;
-
 // The lines of one paragraph (no line feeds in it). Widths add up character by
 // character, as Excel lays a line out in whole pixels: each piece is measured once.
 long long ParagraphLines(std::string_view paragraph, const FontData& font, long long room) {

@@ -7,12 +7,6 @@
 #include "sim/excel/xlsx/DigitWidth.h"
 
 namespace sim {
-namespace {
-
-constexpr double kPointsPerPixel = 72.0 / 96.0;
-
-}  // namespace
-
 int ColumnWidthPixels(double storedWidth, int maxDigitWidth) {
   if (storedWidth <= 0) return 0;
   double pixels = (256 * storedWidth + std::trunc(128.0 / maxDigitWidth)) / 256 * maxDigitWidth;

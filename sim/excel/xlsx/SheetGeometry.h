@@ -12,6 +12,9 @@
 
 namespace sim {
 
+// Excel measures the screen at 96 pixels to the inch.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
 // A stored column width in characters made whole pixels for a maximum digit width.
 int ColumnWidthPixels(double storedWidth, int maxDigitWidth);
 // The stored width of a column that shows that many digits (padding included).
