@@ -56,6 +56,9 @@ CImportMultiTablesDialog::CImportMultiTablesDialog(HWND parent)
   AddEditableList(IDC_ITEMS);
   AddControl(IDC_IMPORT, kImportLabelImport);
   AddControl(IDC_CANCEL, kImportLabelCancel);
+  AddLabel(IDC_WORKBOOK, kImportLabelWorkbook);
+  AddLabel(IDC_WORKSHEET, kImportLabelWorksheet);
+  AddLabel(IDC_RANGE, kImportLabelRange);
 }
 
 void CImportMultiTablesDialog::OnInitDialog() {

@@ -14,6 +14,9 @@ constexpr char kImportLabelSaveList[] = "Save List";
 constexpr char kImportLabelLoadList[] = "Load List";
 constexpr char kImportLabelImport[] = "Import";
 constexpr char kImportLabelCancel[] = "Cancel";
+constexpr char kImportLabelWorkbook[] = "Workbook:";
+constexpr char kImportLabelWorksheet[] = "Worksheet:";
+constexpr char kImportLabelRange[] = "Range:";
 
 // A workbook that is not there, at Add and at the import.
 constexpr char kImportCannotFind[] = "Cannot find %s.";

@@ -18,6 +18,12 @@ constexpr char kLabelUpdate[] = "&Update";
 constexpr char kLabelBreakLink[] = "&Break Link";
 constexpr char kLabelReplace[] = "&Replace";
 constexpr char kLabelClose[] = "&Close";
+// The static texts beside the edit boxes.
+constexpr char kLabelWorkbook[] = "Workbook:";
+constexpr char kLabelWorksheet[] = "Worksheet:";
+constexpr char kLabelSelection[] = "Selection:";
+constexpr char kLabelOldFolder[] = "Old Folder: ";
+constexpr char kLabelNewFolder[] = "New Folder:";
 
 // Messages.
 constexpr char kSelectLinkFirst[] = "You must select a link first.";

@@ -61,6 +61,11 @@ CXlsLinkManDlg::CXlsLinkManDlg(const CXlsLinkMan& links, int hostWindow)
   AddControl(IDC_PICK_NEW_FOLDER, kLabelBrowse);
   AddControl(IDC_REPLACE, kLabelReplace);
   AddControl(IDC_CLOSE, kLabelClose);
+  AddLabel(IDC_WORKBOOK, kLabelWorkbook);
+  AddLabel(IDC_WORKSHEET, kLabelWorksheet);
+  AddLabel(IDC_SELECTION, kLabelSelection);
+  AddLabel(IDC_OLD_FOLDER, kLabelOldFolder);
+  AddLabel(IDC_NEW_FOLDER, kLabelNewFolder);
 }
 
 void CXlsLinkManDlg::OnInitDialog() {

@@ -35,6 +35,9 @@ class IDialogPresenter {
   // What the dialog shows.
   virtual std::vector<int> ControlIds() const = 0;  // the edit boxes and buttons
   virtual std::string ControlText(int controlId) const = 0;
+  // The static text beside an edit box or list ("Workbook:"); empty for a control
+  // that carries its own text, as buttons and check boxes do, or has none.
+  virtual std::string ControlLabel(int controlId) const = 0;
   // The choices of a combo box (none for other controls).
   virtual std::vector<std::string> ControlItems(int controlId) const = 0;
   // 1 or 0 for a check box that is checked or not, -1 for other controls.

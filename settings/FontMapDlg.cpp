@@ -25,6 +25,9 @@ CFontMapDlg::CFontMapDlg(int hostWindow)
   AddControl(IDC_SAVE, kLabelSaveToFile);
   AddControl(IDC_OK, kLabelOk);
   AddCheckBox(IDC_SHOW_FONT_MAP, kLabelShowFontMap, true);
+  AddLabel(IDC_MS_FONT, kLabelAvailableFonts);
+  AddLabel(IDC_WIDTH_FACTOR, kLabelWidthFactor);
+  AddLabel(IDC_SAME_FONT, kLabelUseSameFont);  // the check box's text reads on into it
   EnableControl(IDC_FILE_PATH, false);  // read-only
   EnableControl(IDC_SAME_FONT, false);
 }

@@ -70,6 +70,11 @@ CFontMapOptionDlg::CFontMapOptionDlg(int hostWindow)
   AddCheckBox(IDC_SHOW_FONT_MAP, kLabelShowFontMap, true);
   AddControl(IDC_OK, kLabelOk);
   AddControl(IDC_CANCEL, kLabelCancel);
+  AddLabel(IDC_EXCEL_FONT, kLabelFontName);
+  AddLabel(IDC_STYLE, kLabelFontStyle);
+  AddLabel(IDC_MS_FONT, kLabelFontInMicroStation);
+  AddLabel(IDC_WIDTH_FACTOR, kLabelWidthFactor);
+  AddLabel(IDC_SAME_FONT, kLabelUseSameFont);  // the check box's text reads on into it
   EnableControl(IDC_FILE_PATH, false);  // read-only
 }
 

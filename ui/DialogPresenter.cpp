@@ -78,6 +78,15 @@ std::string CDialogPresenter::ControlText(int controlId) const {
   return found == controls_.end() ? std::string() : found->second.text;
 }
 
+std::string CDialogPresenter::ControlLabel(int controlId) const {
+  auto found = controls_.find(controlId);
+  return found == controls_.end() ? std::string() : found->second.label;
+}
+
+void CDialogPresenter::AddLabel(int controlId, const std::string& label) {
+  if (auto found = controls_.find(controlId); found != controls_.end()) found->second.label = label;
+}
+
 bool CDialogPresenter::ControlEnabled(int controlId) const {
   if (lists_.count(controlId)) return !disabledLists_.count(controlId);
   auto found = controls_.find(controlId);
@@ -125,7 +134,7 @@ bool CDialogPresenter::Ended(LONG_PTR* result) const {
 
 void CDialogPresenter::AddControl(int controlId, const std::string& text) {
   if (!controls_.count(controlId)) order_.push_back(controlId);
-  controls_[controlId] = Control{text, true};
+  controls_[controlId] = Control{.text = text};
 }
 
 CListModel& CDialogPresenter::AddList(int listId) {

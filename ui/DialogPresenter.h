@@ -37,6 +37,7 @@ class CDialogPresenter : public IDialogPresenter {
 
   std::vector<int> ControlIds() const override { return order_; }
   std::string ControlText(int controlId) const override;
+  std::string ControlLabel(int controlId) const override;
   std::vector<std::string> ControlItems(int controlId) const override;
   int ControlCheck(int controlId) const override;
   bool ControlEnabled(int controlId) const override;
@@ -52,6 +53,8 @@ class CDialogPresenter : public IDialogPresenter {
   // A control with its initial text: an edit box's content or a button's label.
   void AddControl(int controlId, const std::string& text = "");
   void AddCheckBox(int controlId, const std::string& label, bool checked = false);
+  // The static text beside a declared control.
+  void AddLabel(int controlId, const std::string& label);
   bool IsDlgButtonChecked(int controlId) const { return ControlCheck(controlId) == 1; }
   void CheckDlgButton(int controlId, bool checked);
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
@@ -83,6 +86,7 @@ class CDialogPresenter : public IDialogPresenter {
  private:
   struct Control {
     std::string text;
+    std::string label;
     bool enabled = true;
     bool visible = true;
     bool dropDownList = false;

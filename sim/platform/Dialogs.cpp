@@ -47,12 +47,36 @@ bool Open(const IDialogPresenter& dialog) {
   return !dialog.Ended(&result);
 }
 
-// The label of a button as the person reads it, without its access key marker.
-std::string ButtonName(const IDialogPresenter& dialog, int controlId) {
-  std::string text = dialog.ControlText(controlId);
+// A text as the person reads it, without its access key marker and the blanks
+// around it.
+std::string Readable(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+  return text;
+}
+
+// The label of a button as the person reads it.
+std::string ButtonName(const IDialogPresenter& dialog, int controlId) {
+  const std::string text = Readable(dialog.ControlText(controlId));
   if (text.empty()) return controlId == IDCANCEL ? "Escape" : "button " + std::to_string(controlId);
   return "\"" + text + "\"";
+}
+
+// An edit box or list named by the static text beside it, so that a reader of the
+// transcript can tell the fields apart; by its id when it has none.
+std::string FieldName(const IDialogPresenter& dialog, int controlId) {
+  const std::string label = Readable(dialog.ControlLabel(controlId));
+  if (label.empty()) return "field " + std::to_string(controlId);
+  return "\"" + label + "\"";
+}
+
+// A column of a list named by its header.
+std::string ColumnName(const IDialogPresenter& dialog, int listId, int column) {
+  const auto columns = dialog.ListColumns(listId);
+  if (column < 0 || static_cast<std::size_t>(column) >= columns.size()) return "column " + std::to_string(column);
+  return "column \"" + columns[column] + "\"";
 }
 
 #ifndef _WIN32
@@ -94,7 +118,7 @@ void ClearDialogScripts() {
 
 bool TypeInto(IDialogPresenter& dialog, int controlId, const std::string& text) {
   if (!Open(dialog)) return false;
-  Record(dialog.Caption(), "typed \"" + text + "\" into " + std::to_string(controlId));
+  Record(dialog.Caption(), "typed \"" + text + "\" into " + FieldName(dialog, controlId));
   dialog.OnTyped(controlId, text);
   return true;
 }
@@ -134,7 +158,7 @@ bool SetChecked(IDialogPresenter& dialog, int controlId, bool checked) {
 
 bool EditCell(IDialogPresenter& dialog, int listId, int row, int column, const std::string& text, int key) {
   if (!Open(dialog)) return false;
-  Record(dialog.Caption(), "double-clicked row " + std::to_string(row) + " column " + std::to_string(column));
+  Record(dialog.Caption(), "double-clicked row " + std::to_string(row) + " " + ColumnName(dialog, listId, column));
   dialog.OnCellDoubleClicked(listId, row, column);
   if (!dialog.EditingCell(listId, nullptr, nullptr)) return false;
   const char* how = key == 13 ? "Enter" : key == 27 ? "Escape" : "moving away";

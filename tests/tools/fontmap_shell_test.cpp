@@ -60,6 +60,9 @@ TEST_F(FontMapShellTest, ThePlacingDialogMapsTheFacesGiven) {
                         dir.File("a.xlsx") + " --range A1:B2 --at 0,0");
   ASSERT_EQ(0, r.status) << r.out;
   EXPECT_NE(std::string::npos, r.out.find("[dialog] Font Map: pressed \"Update\"")) << r.out;
+  EXPECT_NE(std::string::npos,
+            r.out.find("[dialog] Font Map: typed \"(SHX) romans\" into \"Available fonts in MicroStation:\""))
+      << r.out;
   EXPECT_EQ("(SHX) romans", List()["map"][0]["font"]);  // remembered for the next table
 
   r = Shell("--design " + dgn + " --font-map 'Calibri=romans' create --workbook " + dir.File("a.xlsx") +

@@ -20,9 +20,12 @@ class ImportShellTest : public ShellTest {
 };
 
 TEST_F(ImportShellTest, TheRememberedListIsComposedSavedAndImported) {
-  ASSERT_EQ(0, Shell("importlist add " + dir.File("b.xlsx") + " Sheet1 A1:B2").status);
+  ShellResult r = Shell("importlist add " + dir.File("b.xlsx") + " Sheet1 A1:B2");
+  ASSERT_EQ(0, r.status) << r.out;
+  for (const char* said : {"typed \"Sheet1\" into \"Worksheet:\"", "typed \"A1:B2\" into \"Range:\""})
+    EXPECT_NE(std::string::npos, r.out.find(said)) << r.out;
   ASSERT_EQ(0, Shell("importlist add " + dir.File("a.xlsx") + " sheet1 A1:C4").status);
-  ShellResult r = Shell("importlist add " + dir.File("a.xlsx") + " Sheet1 a1:c4");
+  r = Shell("importlist add " + dir.File("a.xlsx") + " Sheet1 a1:c4");
   EXPECT_EQ(1, r.status) << r.out;
   EXPECT_NE(std::string::npos, r.out.find("There is already an item")) << r.out;
   r = Shell("importlist add " + dir.File("a.xlsx") + " Nope");

@@ -22,6 +22,8 @@ class SampleDialog : public CDialogPresenter {
   SampleDialog() : CDialogPresenter("IDD_SAMPLE", "Sample", nullptr) {
     AddList(10);
     AddControl(20);
+    AddLabel(20, "&Name: ");
+    AddControl(25);
     AddControl(30, "&Off");
     AddControl(40, "&Delete");
     AddControl(IDOK, "OK");
@@ -65,6 +67,21 @@ TEST_F(DialogTest, RowsKeepTheirSelectionAsOthersComeAndGo) {
   // Without a script the dialog is left as a person leaves it: with Escape.
   SampleDialog unscripted;
   EXPECT_EQ(IDCANCEL, unscripted.DoModal());
+}
+
+// A reader of the transcript tells the fields apart by the texts beside them.
+TEST_F(DialogTest, TheTranscriptNamesFieldsByTheirLabels) {
+  SampleDialog dialog;
+  sim::PushDialogScript([&](IDialogPresenter& d) {
+    sim::TypeInto(d, 20, "x");
+    sim::TypeInto(d, 25, "y");  // no label
+    sim::Press(d, IDOK);
+  });
+  dialog.DoModal();
+  const auto said = sim::OutputTexts(sim::OutputKind::Dialog);
+  const std::vector<std::string> expected = {"shown", "typed \"x\" into \"Name:\"", "typed \"y\" into field 25",
+                                             "pressed \"OK\"", "closed"};
+  EXPECT_EQ(expected, std::vector<std::string>(said.end() - 5, said.end()));
 }
 
 TEST_F(DialogTest, FilesAndFoldersAreTheOnesChosenOrNone) {
