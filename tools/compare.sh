@@ -122,9 +122,19 @@ try:
         except NoConnectException:
             if office.poll() is not None:
                 stop("LibreOffice ended before it could be reached")
-            time.sleep(0.2)
+            time.sleep(0.05)
     if context is None:
         stop("LibreOffice could not be reached")
+    # A start whose profile has not seen this version of LibreOffice runs its graphics
+    # self-tests first, about three seconds; the profile remembers the version for
+    # the next start, as LibreOffice's own first-start notice would.
+    provider = context.ServiceManager.createInstanceWithContext(
+        "com.sun.star.configuration.ConfigurationProvider", context)
+    product = provider.createInstanceWithArguments("com.sun.star.configuration.ConfigurationUpdateAccess",
+                                                   (prop("nodepath", "/org.openoffice.Setup/Product"),))
+    if product.getByName("ooSetupLastVersion") != product.getByName("ooSetupVersion"):
+        product.replaceByName("ooSetupLastVersion", product.getByName("ooSetupVersion"))
+        product.commitChanges()
     desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
     doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(book), "_blank", 0, (prop("Hidden", True),))
     if doc is None or not hasattr(doc, "Sheets"):
@@ -187,10 +197,11 @@ def trimmed(path):
 
 # Both are at the same scale already: neither is resized.
 pictures = [trimmed(ours), trimmed(theirs)]
-width = max(p.width for p in pictures)
 labels = ["Quorvelle: the placed table, drawn by the host shell (" + title + ")",
           "LibreOffice: the PDF print of the same range (reference)"]
 font = ImageFont.truetype(font_file, 22)
+# As wide as the wider picture or label, so that a small range's labels are not cut.
+width = max([p.width for p in pictures] + [round(font.getlength(label)) for label in labels])
 margin, band = 16, 40
 height = sum(p.height for p in pictures) + len(pictures) * (band + 2 * margin)
 sheet = Image.new("RGB", (width + 2 * margin, height), "white")
