@@ -3,7 +3,7 @@
 # Usage: tools/bench.sh [benchmark arguments, e.g. --benchmark_filter=Wrap]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+tools/deps.sh --bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_SANITIZE=OFF -DQV_TESTS=OFF -DQV_BENCH=ON
 cmake --build build-bench -j "$(nproc)"
 export QUORVELLE_REGISTRY=

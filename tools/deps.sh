@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the host shell need, and the
-# further packages named on the command line. Skips the install when every package is
-# already there; when another install holds the package lock, waits for it (up to 15
-# minutes) rather than failing.
-# Usage: tools/deps.sh [PACKAGE...]
+# Installs the Debian packages the build and the host shell need, those of the parts
+# named by the options, and the further packages named on the command line. Skips the
+# install when every package is already there; when another install holds the package
+# lock, waits for it (up to 15 minutes) rather than failing.
+# Usage: tools/deps.sh [--tests] [--bench] [--fuzz] [PACKAGE...]
+#   --tests  the test suite (GoogleTest)
+#   --bench  the benchmarks (Google Benchmark)
+#   --fuzz   the fuzzers (clang and its sanitizer and fuzzing runtimes)
 set -euo pipefail
 
+# The build and the host shell: all the main job needs.
 packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libbenchmark-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
+  libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
   libzip-dev libpugixml-dev libexpat1-dev libdw-dev
   libcairo2-dev libturbojpeg0-dev libfreetype-dev libfontconfig-dev fontconfig
   # The fonts tools/fonts/fonts.conf lets the tests and pictures see.
   fonts-liberation fonts-crosextra-carlito fonts-dejavu-core fonts-wqy-microhei
-  clang libclang-rt-14-dev
-  "$@"
 )
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tests) packages+=(libgtest-dev) ;;
+    --bench) packages+=(libbenchmark-dev) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    -*) echo "deps: unknown option $1" >&2; exit 2 ;;
+    *) packages+=("$1") ;;
+  esac
+  shift
+done
 
 # One question to dpkg for all of them: asking package by package takes a second.
 installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2> /dev/null |

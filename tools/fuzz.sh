@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-tools/deps.sh
+tools/deps.sh --tests --fuzz
 
 fuzzers=()
 for source in tests/fuzz/*_fuzz.cpp; do

@@ -3,7 +3,7 @@
 # whole test suite. Usage: tools/test.sh [ctest arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+tools/deps.sh --tests
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Check -DQV_SANITIZE=ON -DQV_WERROR=ON
 cmake --build build-test -j "$(nproc)"
 # The leak check's scan of dynamic thread-local storage reads ranges that GCC 12's
