@@ -30,7 +30,8 @@ while [ $# -gt 0 ]; do
 done
 
 # One question to dpkg for all of them: asking package by package takes a second.
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2> /dev/null |
+# dpkg-query fails when it knows none of some of them, as on a fresh machine.
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2> /dev/null || true; } |
   awk '$NF == "installed" && $(NF-1) == "ok" { printf "%s ", $1 }')"
 missing=()
 for p in "${packages[@]}"; do
