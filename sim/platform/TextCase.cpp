@@ -2,6 +2,13 @@
 
 #include <cstdint>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <locale.h>
+#include <wctype.h>
+#endif
+
 namespace sim {
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
@@ -41,21 +48,34 @@ void EncodeUtf8(char32_t cp, std::string& out) {
   }
 }
 
+namespace {
+
+// Unicode's simple mapping to upper case of one UTF-16 unit: the system's own on
+// Windows; elsewhere the C library's for its built-in UTF-8 locale, which every
+// system with glibc 2.35 or later carries.
+char32_t SimpleUpperCase(char32_t c) {
+#ifdef _WIN32
+  WCHAR unit = static_cast<WCHAR>(c), upper = unit;
+  return LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, &unit, 1, &upper, 1) == 1 ? upper : c;
+#else
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return c;
+  return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale));
+#endif
+}
+
+}  // namespace
+
 char32_t UpperCase(char32_t c) {
-  if (c >= 'a' && c <= 'z') return c - 0x20;
-  if (c < 0xE0) return c;
-  if (c <= 0xFE) return c == 0xF7 ? c : c - 0x20;  // Latin-1, except the division sign
-  if (c == 0xFF) return 0x178;
-  // Latin Extended-A: pairs of capital and small letters, the capital first except
-  // in the two runs where the small letter comes first.
-  if (c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
-    bool smallIsOdd = !((c >= 0x139 && c <= 0x148) || c >= 0x179);
-    return (c % 2 == 1) == smallIsOdd ? c - 1 : c;
-  }
-  if (c >= 0x3B1 && c <= 0x3C9) return c == 0x3C2 ? 0x3A3 : c - 0x20;  // Greek; final sigma
-  if (c >= 0x430 && c <= 0x44F) return c - 0x20;                       // Cyrillic
-  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-  return c;
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 0x20 : c;
+  // Windows compares UTF-16 units: a character beyond them is its own.
+  if (c > 0xFFFF) return c;
+  // Windows' table is of an older Unicode: it has no capitals for Georgian's letters
+  // nor small letters for Cherokee's, and the dotless i and the long s keep their
+  // case (no letter becomes an ASCII one).
+  if ((c >= 0x10D0 && c <= 0x10FF) || (c >= 0x13F8 && c <= 0x13FD) || (c >= 0xAB70 && c <= 0xABBF)) return c;
+  const char32_t upper = SimpleUpperCase(c);
+  return upper < 0x80 || upper > 0xFFFF ? c : upper;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Comparing names without regard to letter case, as Windows does for registry
-// keys, window classes and file names. Texts are UTF-8; letters of the Latin,
-// Greek and Cyrillic alphabets are folded, other characters and bytes that are not
-// valid UTF-8 compare as they are.
+// keys, window classes and file names. Texts are UTF-8; letters are folded as
+// Windows' case table folds them, other characters and bytes that are not valid
+// UTF-8 compare as they are.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace sim {
 
-// The upper case of a character in the alphabets folded; any other is its own.
+// The upper case of a character as Windows' case table has it: Unicode's simple
+// mapping, within the 16-bit range; a character with no capital is its own.
 char32_t UpperCase(char32_t c);
 // The upper-case form used for comparing (Windows compares upper-cased names,
 // which fixes where "_" sorts against letters).

@@ -125,6 +125,15 @@ TEST(CodePageContract, NamesCompareLetterCaseAsideInEveryAlphabet) {
       {"Sheet1", "Sheet2", CSTR_LESS_THAN, CSTR_LESS_THAN},
       {"Sheet", "Sheet1", CSTR_LESS_THAN, CSTR_LESS_THAN},
       {"Büro", "Buro", CSTR_GREATER_THAN, CSTR_GREATER_THAN},
+      {"Άλφα", "άλφα", CSTR_EQUAL, CSTR_LESS_THAN},            // Greek with accents
+      {"ΣΟΦΟΣ", "σοφος", CSTR_EQUAL, CSTR_LESS_THAN},          // and the final sigma
+      {"Ամփոփում", "ամփոփում", CSTR_EQUAL, CSTR_LESS_THAN},    // Armenian
+      {"ＡＢＣ", "ａｂｃ", CSTR_EQUAL, CSTR_LESS_THAN},        // full-width Latin
+      {"Ẩm", "ẩm", CSTR_EQUAL, CSTR_LESS_THAN},                // Vietnamese
+      {"Ǆ", "ǆ", CSTR_EQUAL, CSTR_LESS_THAN},                  // a digraph
+      {"Ԁ", "ԁ", CSTR_EQUAL, CSTR_LESS_THAN},                  // Cyrillic supplement
+      {"ı", "I", CSTR_GREATER_THAN, CSTR_GREATER_THAN},        // no letter becomes an ASCII one
+      {"表1", "表1", CSTR_EQUAL, CSTR_EQUAL},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
