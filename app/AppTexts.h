@@ -50,6 +50,8 @@ constexpr char kProjectWiseNotLoaded[] = "Cannot load Quorvelle for ProjectWise 
 
 // The edit and update flows.
 constexpr char kCannotFindWorkbook[] = "Unable to update. Cannot find %s.\n";
+constexpr char kWorkbookIsAFolder[] = "Unable to update. %s is a folder, not a workbook.\n";
+constexpr char kTableHasNoWorkbook[] = "Unable to update. The table's link names no workbook.\n";
 constexpr char kUpToDate[] = "This Quorvelle object is up to date. Bypass file %s.";
 constexpr char kCannotFindSheet[] = "Unable to update. Cannot find %s[%s].\n";
 constexpr char kUpdatingSheet[] = "Updating %s[%s].";
@@ -86,6 +88,7 @@ constexpr char kLastSaveTimeProperty[] = "Last Save Time";
 constexpr char kReplacePathNull[] = "The path is NULL.";
 constexpr char kReplacePathEmpty[] = "The path is empty.";
 constexpr char kReplacePathInvalid[] = "Invalid path.";
+constexpr char kReplaceNoLinkMatched[] = "No link begins with %s; no table was changed.";
 constexpr char kReplaceAllLinkFailed[] = "Unknown fatal error raised in ReplaceAllLink.";
 
 // The ProjectWise component.

@@ -1,5 +1,6 @@
 #include "app/ImportMultiTablesDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/ImportTexts.h"
@@ -7,7 +8,9 @@
 #include "excel/ExcelUtils.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "support/ControlCharacters.h"
 #include "support/FileIo.h"
+#include "support/RangeText.h"
 #include "support/SupportTexts.h"
 #include "support/TextCompare.h"
 #include "ui/CommonDialogs.h"
@@ -123,9 +126,11 @@ void CImportMultiTablesDialog::OnAdd() {
   ImportItem item{GetDlgItemText(IDC_WORKBOOK), Trimmed(GetDlgItemText(IDC_WORKSHEET)), GetDlgItemText(IDC_RANGE)};
   if (item.workbook.find('*') != std::string::npos || !PathFileExistsA(item.workbook.c_str()))
     return void(Tell(Formatted(kImportCannotFind, item.workbook), MB_ICONINFORMATION));
-  if (item.worksheet.empty() || item.worksheet.find('*') != std::string::npos)
+  if (item.worksheet.empty() || item.worksheet.find('*') != std::string::npos || HasControlCharacter(item.worksheet))
     return void(Tell(kImportInvalidWorksheet, MB_ICONINFORMATION));
-  if (item.range.find('*') != std::string::npos) return void(Tell(kImportInvalidRange, MB_ICONINFORMATION));
+  // A range no sheet has would only fail at the import, and a control character
+  // would not survive the list file.
+  if (!item.range.empty() && !IsRangeText(item.range)) return void(Tell(kImportInvalidRange, MB_ICONINFORMATION));
   if (AddImportItem(item) < 0) return void(Tell(kImportDuplicateItem, MB_ICONINFORMATION));
   WriteRegistryImportItem(item);
 }
@@ -151,22 +156,32 @@ void CImportMultiTablesDialog::OnSaveList() {
 void CImportMultiTablesDialog::OnLoadList() {
   std::string path;
   if (!PickFileToOpen(Parent(), kImportListExtension, kImportListFilter, &path)) return;
-  CListModel& list = List(IDC_ITEMS);
-  list.DeleteAllItems();
   std::vector<std::uint8_t> bytes;
   if (DWORD error = 0; !ReadWholeFile(path, &bytes, &error)) return ReportFileError(path, error);
-  DeleteRegistryImportList();
+  // The file's items, each once, before the list is touched.
+  std::vector<ImportItem> items;
   std::size_t leftOut = 0;
   bool full = false;
   ForEachImportLine(
       bytes,
       [&](const ImportItem& item) {
-        if (list.GetItemCount() >= kMaxItems) return !(full = true);
-        if (AddImportItem(item) >= 0) WriteRegistryImportItem(item);
+        if (std::any_of(items.begin(), items.end(), [&](const ImportItem& i) { return SameImportItem(i, item); }))
+          return true;
+        if (items.size() >= static_cast<std::size_t>(kMaxItems)) return !(full = true);
+        items.push_back(item);
         return true;
       },
       &leftOut);
   char text[2048];
+  // A file that yields no item is no list of ranges: the list stays as it was.
+  if (items.empty()) {
+    std::snprintf(text, sizeof text, kImportListHoldsNoItem, path.c_str());
+    return void(Tell(text, MB_ICONINFORMATION));
+  }
+  List(IDC_ITEMS).DeleteAllItems();
+  DeleteRegistryImportList();
+  for (const ImportItem& item : items)
+    if (AddImportItem(item) >= 0) WriteRegistryImportItem(item);
   if (leftOut > 0) {
     std::snprintf(text, sizeof text, kImportLinesLeftOut, static_cast<int>(leftOut), path.c_str());
     Tell(text, MB_ICONINFORMATION);
@@ -190,9 +205,14 @@ void CImportMultiTablesDialog::OnEditCommitted(int row) {
     List(IDC_ITEMS).SetItemText(row, kColumnWorkbook, editedRow_.workbook);
     return;
   }
-  if (now.worksheet.empty()) {
+  if (now.worksheet.empty() || HasControlCharacter(now.worksheet)) {
     Tell(kImportInvalidWorksheet, MB_ICONINFORMATION);
     List(IDC_ITEMS).SetItemText(row, kColumnWorksheet, editedRow_.worksheet);
+    return;
+  }
+  if (!now.range.empty() && !IsRangeText(now.range)) {
+    Tell(kImportInvalidRange, MB_ICONINFORMATION);
+    List(IDC_ITEMS).SetItemText(row, kColumnRange, editedRow_.range);
     return;
   }
   if (now.workbook == editedRow_.workbook && now.worksheet == editedRow_.worksheet && now.range == editedRow_.range)

@@ -26,6 +26,7 @@ constexpr char kImportInvalidWorkbook[] = "Invalid workbook.";
 constexpr char kImportDuplicateItem[] = "There is already an item with the same workbook, worksheet and range in the list.";
 constexpr char kImportConfirmRemove[] = "Are you sure you want to remove the selected item(s) from the list?";
 // A list file from elsewhere that is no list, or too long a one.
+constexpr char kImportListHoldsNoItem[] = "The list file %s holds no item; the list is left as it was.";
 constexpr char kImportListTooLong[] = "The list file %s holds more than %d items; the rest were not loaded.";
 constexpr char kImportLinesLeftOut[] =
     "%d lines of the list file %s are not items of a list (too long, or not text) and were left out.";

@@ -95,10 +95,10 @@ bool SendRangeWithAddin(ExcelApplication& excel, const xlslinkinfo& link) {
     object->Invoke(kAddinTransferDispid, {link.Range.empty() ? 0 : 1}, &message);
     return true;
   } catch (const _com_error& e) {
-    mdlOutput_printf(MSG_MESSAGE, kCannotImport, link.Path.c_str(), link.Worksheet.c_str(),
+    mdlOutput_printf(MSG_ERROR, kCannotImport, link.Path.c_str(), link.Worksheet.c_str(),
                      static_cast<long>(e.Error()));
   } catch (const std::exception&) {
-    mdlOutput_printf(MSG_MESSAGE, kCannotImportUnknown, link.Path.c_str(), link.Worksheet.c_str());
+    mdlOutput_printf(MSG_ERROR, kCannotImportUnknown, link.Path.c_str(), link.Worksheet.c_str());
   }
   return false;
 }
@@ -155,20 +155,32 @@ int Operate(ExcelApplication& excel, ULong filePos, int checkUpToDate) {
   MSElement old;
   if (mdlElement_read(&old, mdlModelRef_getActive(), filePos) != SUCCESS) return 0;
   xlslinkinfo link;
-  ReadXlsInfo(&old, &link, true);
+  if (ReadXlsInfo(&old, &link, true) == 0) {
+    mdlOutput_printf(MSG_MESSAGE, "%s", kTableHasNoWorkbook);
+    return 0;
+  }
   // The table is drawn on the levels it was placed with, made again if they are gone.
   ResolveLevelOptions(setup);
 
   std::string excelPath = link.Path;
   const bool local = IsLocalLinkPath(link.Path);
+  // The save time of the file as Excel is about to open it. The table keeps this one:
+  // a workbook saved again while it is read then looks newer than the table, and the
+  // next update draws it again.
+  COleDateTime fileTime;
+  bool fileTimeRead = false;
   if (local) {
     excelPath = ResolveLinkPath(link.Path);
     if (!PathFileExistsA(excelPath.c_str())) {
       mdlOutput_printf(MSG_MESSAGE, kCannotFindWorkbook, link.Path.c_str());
       return 0;
     }
-    COleDateTime fileTime;
-    if (checkUpToDate && ReadFileModificationTime(excelPath, &fileTime) && fileTime == link.LastSaveTime) {
+    if (PathIsDirectoryA(excelPath.c_str())) {
+      mdlOutput_printf(MSG_MESSAGE, kWorkbookIsAFolder, link.Path.c_str());
+      return 0;
+    }
+    fileTimeRead = ReadFileModificationTime(excelPath, &fileTime);
+    if (checkUpToDate && fileTimeRead && fileTime == link.LastSaveTime) {
       mdlOutput_printf(MSG_MESSAGE, kUpToDate, excelPath.c_str());
       return 0;
     }
@@ -184,13 +196,14 @@ int Operate(ExcelApplication& excel, ULong filePos, int checkUpToDate) {
   // The workbook stays open on failure: the clean-up quits Excel with it.
   if (!SendRangeWithAddin(excel, link)) return 0;
 
-  link.LastSaveTime = SaveTimeOfWorkbook(excelPath, local, *book);
+  link.LastSaveTime = fileTimeRead ? fileTime : SaveTimeOfWorkbook(excelPath, local, *book);
   CloseLinkedWorkbook(*book, link);
   book.reset();
 
+  const std::optional<MSElement> header = MakeLinkedTableHeader(link, true);
+  if (!header) return 0;
   DetachTablePictures(setup.pictureTag, mdlElement_getID(&old));
-  MSElement header = MakeTableHeader(link, true);
-  mdlElmdscr_new(&pendingTableCell, nullptr, &header);
+  mdlElmdscr_new(&pendingTableCell, nullptr, &*header);
   return CQVUtiMStation::OutputTableToDgn(table, pendingTableCell, &origin, FuncState);
 }
 
@@ -203,7 +216,7 @@ int OperateItem(ExcelApplication& excel, xlslinkinfo& item, bool openWorkbook, b
   if (local) {
     excelPath = ResolveLinkPath(item.Path);
     if (!PathFileExistsA(excelPath.c_str())) {
-      mdlOutput_printf(MSG_MESSAGE, kImportCannotFind, item.Path.c_str());
+      mdlOutput_printf(MSG_ERROR, kImportCannotFind, item.Path.c_str());
       return 0;
     }
   }
@@ -223,7 +236,7 @@ int OperateItem(ExcelApplication& excel, xlslinkinfo& item, bool openWorkbook, b
     item.LastSaveTime = SaveTimeOfWorkbook(excelPath, local, *book);
     if (closeWorkbook) CloseLinkedWorkbook(*book, item);
   } catch (const _com_error& e) {
-    mdlOutput_printf(MSG_MESSAGE, kCannotImport, item.Path.c_str(), item.Worksheet.c_str(),
+    mdlOutput_printf(MSG_ERROR, kCannotImport, item.Path.c_str(), item.Worksheet.c_str(),
                      static_cast<long>(e.Error()));
     return 0;
   }
@@ -242,7 +255,7 @@ int CAcadFunc::OperateQuorvelle(const ExcelApplicationPtr& excel, xlslinkinfo& i
   } catch (win_seh_exception& e) {
     ShowFaultReport(e.report("CAcadFunc::OperateQuorvelle"));
   } catch (...) {
-    mdlOutput_printf(MSG_MESSAGE, kCannotImportUnknown, item.Path.c_str(), item.Worksheet.c_str());
+    mdlOutput_printf(MSG_ERROR, kCannotImportUnknown, item.Path.c_str(), item.Worksheet.c_str());
   }
   return 0;
 }

@@ -18,13 +18,13 @@
 #include "output/LinkData.h"
 #include "output/LinkTexts.h"
 #include "output/LinkLayout.h"
+#include "output/LinkTextFit.h"
 #include "output/LinkageText.h"
+#include "support/ControlCharacters.h"
 #include "support/SehException.h"
 #include "support/SupportTexts.h"
 
 namespace {
-
-constexpr std::size_t kMaxPathUnits = 259;
 
 std::string WithoutQuotes(std::string text) {
   const std::size_t first = text.find_first_not_of('"');
@@ -40,26 +40,36 @@ void Report(const char* format, const std::string& from, const std::string& to) 
 }
 
 // The table's link with the new path: its string linkage, and the legacy link record
-// when the table keeps its link there, which readers prefer.
-void Replace(ULong filePos, const std::string& oldPrefix, const std::string& newPrefix) {
+// when the table keeps its link there, which readers prefer. True when the table's
+// link was under the old folder.
+bool Replace(ULong filePos, const std::string& oldPrefix, const std::string& newPrefix) {
   MSElement element;
-  if (mdlElement_read(&element, mdlModelRef_getActive(), filePos) != SUCCESS) return;
+  if (mdlElement_read(&element, mdlModelRef_getActive(), filePos) != SUCCESS) return false;
   if (!IsQuorvelleCell(&element)) {
     mdlOutput_printf(MSG_MESSAGE, "%s", kNotATable);
-    return;
+    return false;
   }
   MSElement cell = element;  // changed and written over the element as read
   xlslinkinfo link;
-  if (!ReadXlsInfo(&cell, &link, false)) return;
-  if (!IsUnderFolder(link.Path, oldPrefix)) return;
+  if (!ReadXlsInfo(&cell, &link, false)) return false;
+  if (!IsUnderFolder(link.Path, oldPrefix)) return false;
   const std::string newPath = newPrefix + link.Path.substr(oldPrefix.size());
-  SetTextLinkage(&cell, kKeyPath, newPath, kMaxPathUnits);
-  bool rewritten = mdlElement_rewrite(&cell, &element, filePos) != 0;
+  // A path cut to fit would name another file: one too long is refused whole.
+  bool rewritten = LinkTextsFit(&cell, newPath, nullptr, nullptr) &&
+                   SetTextLinkage(&cell, kKeyPath, newPath, kMaxLinkTextChars) == SUCCESS &&
+                   mdlElement_rewrite(&cell, &element, filePos) != 0;
   if (rewritten) {
     const LinkRecordRewrite record = RewriteLinkRecord(&cell, newPath, nullptr, nullptr);
     rewritten = record == LinkRecordRewrite::Rewritten || record == LinkRecordRewrite::NoRecord;
   }
   Report(rewritten ? kLinkChanged : kLinkNotChanged, link.Path, newPath);
+  return true;
+}
+
+// Characters no Windows path holds: a link given one could never be opened, and the
+// link reader takes a "|" for the end of the path.
+bool IsPathText(const std::string& text) {
+  return !HasControlCharacter(text) && text.find_first_of("|<>?*\"") == std::string::npos;
 }
 
 }  // namespace
@@ -68,7 +78,9 @@ int CAcadFunc::ReplaceAllLink(const std::string& oldPrefix, const std::string& n
   try {
     const std::optional<std::vector<ULong>> tables = CellHeaderPositions();
     if (!tables) return 0;
-    for (ULong filePos : *tables) Replace(filePos, oldPrefix, newPrefix);
+    bool matched = false;
+    for (ULong filePos : *tables) matched = Replace(filePos, oldPrefix, newPrefix) || matched;
+    if (!matched) Report(kReplaceNoLinkMatched, oldPrefix, "");
     return 1;
   } catch (win_seh_exception& e) {
     ShowFaultReport(e.report("CAcadFunc::ReplaceAllLink"));
@@ -88,5 +100,7 @@ void Quorvelle_ReplaceLink(const char* commandText) {
   // An empty old folder ("") would hold every link: it holds none.
   const std::string oldFolder = WithoutQuotes(text.substr(0, bar));
   if (oldFolder.empty()) return mdlOutput_message(kReplacePathEmpty);
-  CAcadFunc::ReplaceAllLink(oldFolder, WithoutQuotes(text.substr(bar + 1)));
+  const std::string newFolder = WithoutQuotes(text.substr(bar + 1));
+  if (!IsPathText(oldFolder) || !IsPathText(newFolder)) return mdlOutput_message(kReplacePathInvalid);
+  CAcadFunc::ReplaceAllLink(oldFolder, newFolder);
 }

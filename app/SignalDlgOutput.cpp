@@ -116,18 +116,24 @@ void CSignalDlg::OutputToDgn() {
 
   Step(10);
   int replaced = currentOptionSet ? currentOptionSet->replacedTablePosition : -1;
+  const bool withProperties = !(FuncState == kFuncCreate && split);
+  // A table that replaces a linked one keeps its link, or the old one stays.
+  const std::optional<MSElement> header =
+      replaced == -1 ? MakeTableHeader(linkInfo, withProperties) : MakeLinkedTableHeader(linkInfo, withProperties);
+  if (!header) {
+    CleanUpAndEnd();  // this window is gone from here on
+    return;
+  }
   if (replaced != -1) {
     MSElement old;
     if (mdlElement_read(&old, mdlModelRef_getActive(), static_cast<ULong>(replaced)) == SUCCESS)
       DetachTablePictures(currentOptionSet->pictureTag, mdlElement_getID(&old));
   }
   Step(11);
-  bool withProperties = !(FuncState == kFuncCreate && split);
-  MSElement header = MakeTableHeader(linkInfo, withProperties);
 
   if (replaced == -1) {
     Step(12);
-    mdlElmdscr_new(&pendingTableCell, nullptr, &header);
+    mdlElmdscr_new(&pendingTableCell, nullptr, &*header);
     if (split) {
       mdlOutput_prompt(kPromptFirstCorner);
       return;
@@ -148,7 +154,7 @@ void CSignalDlg::OutputToDgn() {
     CMasterUnitsScope masterUnits;
     mdlCell_extract(&origin, nullptr, nullptr, nullptr, nullptr, 0, &old);
   }
-  mdlElmdscr_new(&pendingTableCell, nullptr, &header);
+  mdlElmdscr_new(&pendingTableCell, nullptr, &*header);
   // The old table goes only once the new one is in its place: a table that cannot be
   // placed leaves the old one as it was.
   if (CQVUtiMStation::OutputTableToDgn(moduleTable, pendingTableCell, &origin, FuncState) == 1 && oldRead)

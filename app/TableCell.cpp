@@ -17,11 +17,24 @@
 #include "support/TextCompare.h"
 #include "support/TextConvert.h"
 
-MSElement MakeTableHeader(const xlslinkinfo& link, bool withProperties) {
+namespace {
+
+MSElement EmptyTableHeader() {
   MSElement header;
   std::u16string name = NarrowToWide(kTableCellName);
   mdlCell_create(&header, name.c_str(), nullptr, 0);
-  SaveXlsInfoToLinkage(&header, link, withProperties, FuncState);
+  return header;
+}
+
+}  // namespace
+
+MSElement MakeTableHeader(const xlslinkinfo& link, bool withProperties) {
+  return MakeLinkedTableHeader(link, withProperties).value_or(EmptyTableHeader());
+}
+
+std::optional<MSElement> MakeLinkedTableHeader(const xlslinkinfo& link, bool withProperties) {
+  MSElement header = EmptyTableHeader();
+  if (SaveXlsInfoToLinkage(&header, link, withProperties, FuncState) == 0) return std::nullopt;
   return header;
 }
 

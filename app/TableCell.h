@@ -1,15 +1,20 @@
 // Table cells: recognising placed ones, and the header of a new one.
 #pragma once
 
+#include <optional>
+
 #include "host/mselement.h"
 #include "output/LinkData.h"
 #include "settings/QuorvelleSetup.h"
 
 // A new table cell header "Cell_Quorvelle" with the link data written on it, the
 // option set in force as its properties when asked. When the link data cannot be
-// written the header is made all the same: the table is drawn unlinked, and the
+// written the header is made all the same: a new table is drawn unlinked, and the
 // writer has told the user why.
 MSElement MakeTableHeader(const xlslinkinfo& link, bool withProperties);
+// The same for a table that replaces a linked one, which must not lose its link:
+// none when the link data cannot be written (the writer has told the user).
+std::optional<MSElement> MakeLinkedTableHeader(const xlslinkinfo& link, bool withProperties);
 
 // The workbook file's last modification time into the link; the user is told when it
 // cannot be read, since the table then keeps no save time to compare at its update.

@@ -27,6 +27,11 @@ constexpr ULONG_PTR kCopyDataPath = 2;     // the workbook's path
 constexpr ULONG_PTR kCopyDataTextRuns = 3;
 constexpr std::size_t kMaxTextRunsBytes = 4096;
 
+// The longest size table (the options ColumnWidths, RowHeights and FontSizes) either
+// side keeps: a table cell carries all three with its link, within the 128 KB of one
+// element, so a longer one could not stay with the table.
+constexpr std::size_t kMaxSizeTableChars = 10000;
+
 // A record's kind is told by its size.
 constexpr std::size_t kCellRecordSize = 13032;
 constexpr std::size_t kShapeRecordSize = 4672;

@@ -6,13 +6,11 @@
 #include "links/LinkManTexts.h"
 #include "output/LinkElement.h"
 #include "output/LinkLayout.h"
+#include "output/LinkTextFit.h"
 #include "output/LinkTexts.h"
 #include "output/LinkageText.h"
 
 namespace {
-
-// Texts of the link linkages, in UTF-16 units.
-constexpr std::size_t kMaxLinkageChars = 259;
 
 bool HasLinkRecord(const MSElement* cell) {
   XAttributeHandle record;
@@ -38,13 +36,25 @@ TableRewrite RelinkTable(ULong filePos, const xlslinkinfo& key) {
   if (mdlElement_read(&element, mdlModelRef_getActive(), filePos) != SUCCESS) return TableRewrite::Skipped;
   if (HasLinkRecord(&element)) return Outcome(RewriteLinkRecord(&element, key.Path, &key.Worksheet, &key.Range));
   MSElement cell = element;
-  SetTextLinkage(&cell, kKeyPath, key.Path, kMaxLinkageChars);
-  SetTextLinkage(&cell, kKeyWorksheet, key.Worksheet, kMaxLinkageChars);
-  SetTextLinkage(&cell, kKeyRange, key.Range, kMaxLinkageChars);
+  // Each linkage is set on the copy; the table is rewritten only with all of them.
+  bool complete = SetTextLinkage(&cell, kKeyPath, key.Path, kMaxLinkTextChars) == SUCCESS &&
+                  SetTextLinkage(&cell, kKeyWorksheet, key.Worksheet, kMaxLinkTextChars) == SUCCESS &&
+                  SetTextLinkage(&cell, kKeyRange, key.Range, kMaxLinkTextChars) == SUCCESS;
   // The update compares this with the workbook's save time: a workbook saved after
   // the relinking is newer than the table.
-  SetTextLinkage(&cell, kKeySaveTime, COleDateTime::GetCurrentTime().Format(), kMaxLinkageChars);
+  complete = complete &&
+             SetTextLinkage(&cell, kKeySaveTime, COleDateTime::GetCurrentTime().Format(), kMaxLinkTextChars) == SUCCESS;
+  if (!complete) {
+    mdlOutput_error(kLinkChangeNotWritten);
+    return TableRewrite::Refused;
+  }
   return Rewrite(cell, element, filePos);
+}
+
+bool RelinkFits(ULong filePos, const xlslinkinfo& key) {
+  MSElement element;
+  if (mdlElement_read(&element, mdlModelRef_getActive(), filePos) != SUCCESS) return true;
+  return LinkTextsFit(&element, key.Path, &key.Worksheet, &key.Range);
 }
 
 TableRewrite UnlinkTable(ULong filePos) {
@@ -74,10 +84,12 @@ TableRewrite MoveTableToFolder(ULong filePos, const std::string& oldFolder, cons
   if (!ReadXlsInfo(&element, &link, false)) return TableRewrite::Skipped;
   if (!IsUnderFolder(link.Path, oldFolder)) return TableRewrite::Skipped;
   const std::string newPath = newFolder + link.Path.substr(oldFolder.size());
+  if (!LinkTextsFit(&element, newPath, nullptr, nullptr)) return TableRewrite::Refused;
   if (HasLinkRecord(&element)) return Outcome(RewriteLinkRecord(&element, newPath, nullptr, nullptr));
   MSElement cell = element;
-  SetTextLinkage(&cell, kKeyPath, newPath, kMaxLinkageChars);
-  const TableRewrite rewrite = Rewrite(cell, element, filePos);
+  const TableRewrite rewrite = SetTextLinkage(&cell, kKeyPath, newPath, kMaxLinkTextChars) == SUCCESS
+                                   ? Rewrite(cell, element, filePos)
+                                   : TableRewrite::Refused;
   if (rewrite == TableRewrite::Refused)
     mdlOutput_printf(MSG_ERROR, kLinkNotChanged, link.Path.c_str(), newPath.c_str());
   return rewrite;

@@ -16,8 +16,12 @@ enum class TableRewrite {
 
 // The link becomes the key's path, worksheet and range: in the legacy link record
 // when the table has one (which readers prefer), else in its string linkages, which
-// also take the moment of the change as save time.
+// also take the moment of the change as save time. The caller has made sure with
+// RelinkFits that the texts fit.
 TableRewrite RelinkTable(ULong filePos, const xlslinkinfo& key);
+// Whether the key's texts fit where the table keeps its link (a table that cannot be
+// read passes: it is skipped); when they do not, the user is told.
+bool RelinkFits(ULong filePos, const xlslinkinfo& key);
 // The link's string linkages removed. A legacy link record is not touched.
 TableRewrite UnlinkTable(ULong filePos);
 // A stored path under the old folder (letter case aside) moves under the new one; in

@@ -28,6 +28,11 @@ void CXlsLinkMan::AddLink(const xlslinkinfo& link, ULong filePos) {
 bool CXlsLinkMan::UpdateLink(const xlslinkinfo& newKey, const xlslinkinfo& oldKey) {
   if (newKey.Path.empty() || oldKey.Path.empty()) return false;
   if (SameLinkKey(newKey, oldKey)) return true;
+  // Every table takes the new link whole, or none is changed.
+  for (const xlslinkinfo& entry : links_)
+    if (SameLinkKey(entry, oldKey))
+      for (ULong filePos : entry.elements)
+        if (!RelinkFits(filePos, newKey)) return false;
   // A table the host would not rewrite keeps the old link: the update is not reported
   // as done, and the entry keeps the old key so that the list still shows it.
   bool all = true;

@@ -15,6 +15,10 @@ constexpr char kCannotModifyPath[] = "Can't modify the path of the Excel file: %
 constexpr char kFontMapCorrupted[] = "The font map in the table corrupted. Element Id: %ld.";
 constexpr char kBase64LengthMismatch[] = "Miscalculated data length in CBase64::decode.";
 constexpr char kLinkDataNotWritten[] = "The link data does not fit on the table cell; the table is not linked.";
+constexpr char kLinkDataNotWrittenOldKept[] =
+    "The link data does not fit on the table cell; the table is left as it was.";
+constexpr char kLinkChangeNotWritten[] = "The link data does not fit on the table cell; the link is left as it was.";
+constexpr char kLinkTextTooLong[] = "The %s has %zu characters, more than the %zu a table's link holds.";
 constexpr char kLinkPathIsFolderStart[] = "The workbook path ";
 constexpr char kLinkPathIsFolderEnd[] = " names a folder; the table is not linked.";
 

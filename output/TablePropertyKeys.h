@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "host/mstypes.h"
+#include "settings/OptionChecks.h"
+#include "settings/OptionNames.h"
 #include "settings/QuorvelleSetup.h"
 
 // The kind of a key's text follows from its option: integers "%d", reals "%g", level
@@ -16,21 +18,24 @@ using TablePropertyMember = std::variant<int QuorvelleSetup::*, double Quorvelle
 struct TableProperty {
   UShort key;
   TablePropertyMember member;
+  // How a stored value is checked as it is read: a real's range, a size table's name.
+  const NumberOption* number = nullptr;
+  const char* sizeTable = nullptr;
 };
 
 constexpr UShort kKeySplitData = 89;
 
 // In ascending key order, as they are written.
 inline constexpr TableProperty kTableProperties[] = {
-    {51, &QuorvelleSetup::TextWFactor},
+    {51, &QuorvelleSetup::TextWFactor, &kTextWFactorOption},
     {52, &QuorvelleSetup::CellScaleOpt},
     {53, &QuorvelleSetup::CellScaleIndex},
-    {54, &QuorvelleSetup::CellDrawingUnits},
-    {55, &QuorvelleSetup::CellExcelPoints},
+    {54, &QuorvelleSetup::CellDrawingUnits, &kCellDrawingUnitsOption},
+    {55, &QuorvelleSetup::CellExcelPoints, &kCellExcelPointsOption},
     {56, &QuorvelleSetup::FontScaleOpt},
     {57, &QuorvelleSetup::FontScaleIndex},
-    {58, &QuorvelleSetup::FontDrawingUnits},
-    {59, &QuorvelleSetup::FontExcelPoints},
+    {58, &QuorvelleSetup::FontDrawingUnits, &kFontDrawingUnitsOption},
+    {59, &QuorvelleSetup::FontExcelPoints, &kFontExcelPointsOption},
     {60, &QuorvelleSetup::LineClrOpt},
     {61, &QuorvelleSetup::TextClrOpt},
     {62, &QuorvelleSetup::ThinColorIndex},
@@ -57,9 +62,9 @@ inline constexpr TableProperty kTableProperties[] = {
     {83, &QuorvelleSetup::DefaultTextWeight},
     {84, &QuorvelleSetup::BoldLineWeight},
     {85, &QuorvelleSetup::MediumColorIndex},
-    {86, &QuorvelleSetup::FontSizes},
-    {87, &QuorvelleSetup::ColumnWidths},
-    {88, &QuorvelleSetup::RowHeights},
+    {86, &QuorvelleSetup::FontSizes, nullptr, kValueFontSizes},
+    {87, &QuorvelleSetup::ColumnWidths, nullptr, kValueColumnWidths},
+    {88, &QuorvelleSetup::RowHeights, nullptr, kValueRowHeights},
 };
 
 // The entry of the key, or null.

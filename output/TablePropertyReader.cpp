@@ -65,9 +65,11 @@ void ReadTableProperty(UShort key, std::string_view text) {
   if (auto number = std::get_if<int QuorvelleSetup::*>(&property->member))
     setup.**number = IntegerOf(text);
   else if (auto real = std::get_if<double QuorvelleSetup::*>(&property->member))
-    setup.**real = DecimalPrefixToDouble(text);
+    setup.**real = property->number ? CheckedNumber(*property->number, text) : DecimalPrefixToDouble(text);
   else if (auto level = std::get_if<LevelOption QuorvelleSetup::*>(&property->member))
     SetLevelName(setup.**level, text);
+  else if (property->sizeTable)
+    setup.*std::get<std::string QuorvelleSetup::*>(property->member) = CheckedSizeTable(property->sizeTable, std::string(text));
   else
     setup.*std::get<std::string QuorvelleSetup::*>(property->member) = text;
 }

@@ -4,6 +4,7 @@
 #include "output/LinkData.h"
 #include "output/LinkLayout.h"
 #include "output/LinkSettings.h"
+#include "output/LinkTextFit.h"
 #include "output/LinkTexts.h"
 #include "output/LinkageText.h"
 #include "support/Breadcrumbs.h"
@@ -15,6 +16,9 @@ void Step(int step) { RecordStep(kSaveLinkOperationName, step); }
 // Range, worksheet, save time and path. An update writes the path as the old cell
 // held it, so that it keeps its form.
 StatusInt AppendLink(MSElement* element, const xlslinkinfo& link, EFuncState mode) {
+  const std::string path = mode == kFuncUpdate || link.Path.empty() ? link.Path : StoredLinkPath(link.Path);
+  // A text cut to fit would name another workbook, sheet or range.
+  if (!LinkTextsFit(element, path, &link.Worksheet, &link.Range)) return ERROR;
   if (!link.Range.empty() && AppendTextLinkage(element, kKeyRange, link.Range, kMaxLinkTextChars) != SUCCESS)
     return ERROR;
   if (!link.Worksheet.empty() &&
@@ -22,9 +26,8 @@ StatusInt AppendLink(MSElement* element, const xlslinkinfo& link, EFuncState mod
     return ERROR;
   if (AppendTextLinkage(element, kKeySaveTime, link.LastSaveTime.Format(), kMaxLinkTextChars) != SUCCESS)
     return ERROR;
-  if (mode == kFuncUpdate) return AppendTextLinkage(element, kKeyPath, link.Path, kMaxLinkTextChars);
-  if (link.Path.empty()) return SUCCESS;
-  return AppendTextLinkage(element, kKeyPath, StoredLinkPath(link.Path), kMaxLinkTextChars);
+  if (mode != kFuncUpdate && path.empty()) return SUCCESS;
+  return AppendTextLinkage(element, kKeyPath, path, kMaxLinkTextChars);
 }
 
 }  // namespace
@@ -46,7 +49,8 @@ int SaveXlsInfoToLinkage(MSElement* header, const xlslinkinfo& link, bool withPr
   Step(4);
   if (complete && KeepsFontMapOnCell()) complete = SaveFontMapToLinkage(&written) == SUCCESS;
   if (!complete) {
-    mdlOutput_error(kLinkDataNotWritten);
+    // A table that replaces a linked one is not drawn at all: the old one stays.
+    mdlOutput_error(mode == kFuncCreate ? kLinkDataNotWritten : kLinkDataNotWrittenOldKept);
     return 0;
   }
   *header = std::move(written);

@@ -3,6 +3,7 @@
 #include "host/msmodel.h"
 #include "settings/FontMapTexts.h"
 #include "settings/FontResolution.h"
+#include "support/ControlCharacters.h"
 #include "support/TextCompare.h"
 
 std::string FontStyleText(bool bold, bool italic) {
@@ -62,6 +63,13 @@ void ExcelFontMap::SetMSFont(const std::string& d) {
     UInt32 active = 0;
     if (mdlParams_getActive(&active, ACTIVEPARAM_FONT) == SUCCESS) m_nFontNum = static_cast<int>(active);
   }
+}
+
+bool NamesLoadedFont(const std::string& displayName) {
+  if (HasControlCharacter(displayName)) return false;
+  ExcelFontMap entry;
+  entry.SetMSFont(displayName);
+  return !entry.m_strMSFont.empty() && entry.m_nFontNum >= 0;
 }
 
 void ExcelFontMapArray::MergeFrom(const ExcelFontMapArray& source, const std::string& defaultDisplayName) {

@@ -38,6 +38,10 @@ class ExcelFontMap : public CSerialisable {
   int m_nFontType = kFontKindTrueType;
 };
 
+// True when the display name names a MicroStation font the host has loaded: the
+// registry map keeps only such mappings, so any other would be lost as it is stored.
+bool NamesLoadedFont(const std::string& displayName);
+
 class ExcelFontMapArray : public CSerialisable {
  public:
   ExcelFontMapArray() = default;

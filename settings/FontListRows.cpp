@@ -57,8 +57,8 @@ void WriteFontMapSettings(bool useSameFont, bool showDialog, const std::string& 
   WriteProfileInt(kProductSection, kValueAutoLoadFontMap, useSameFont ? 0 : autoLoad);
 }
 
-void WriteFontMapEntry(const std::string& face, const std::string& style, const std::string& font) {
-  WriteProfileString(kFontMapSection, face + "*" + style, font);
+bool WriteFontMapEntry(const std::string& face, const std::string& style, const std::string& font) {
+  return WriteProfileString(kFontMapSection, face + "*" + style, font);
 }
 
 void SaveFontListToFile(HWND owner, const CListModel& list, const std::string& widthFactor) {

@@ -26,7 +26,7 @@ std::string ValidWidthFactor(const std::string& text);
 // automatic loading.
 void WriteFontMapSettings(bool useSameFont, bool showDialog, const std::string& widthFactor, bool autoLoad);
 // The writing of a registry map value: the entry of the face and style.
-void WriteFontMapEntry(const std::string& face, const std::string& style, const std::string& font);
+[[nodiscard]] bool WriteFontMapEntry(const std::string& face, const std::string& style, const std::string& font);
 // Saves the rows with the width factor to the ".afm" file the person chooses; nothing
 // when the list is empty or the dialog is cancelled.
 void SaveFontListToFile(HWND owner, const CListModel& list, const std::string& widthFactor);

@@ -115,8 +115,9 @@ void CFontMapDlg::OnUpdate() {
   }
   CListModel& list = List(IDC_FONTS);
   for (int row : list.GetSelection()) {
+    if (!WriteFontMapEntry(list.GetItemText(row, kColumnFace), list.GetItemText(row, kColumnStyle), font))
+      return Tell(kFontMapNotStored);
     list.SetItemText(row, kColumnMapped, font);
-    WriteFontMapEntry(list.GetItemText(row, kColumnFace), list.GetItemText(row, kColumnStyle), font);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "settings/FontResolution.h"
 #include "settings/OptionNames.h"
 #include "settings/Profile.h"
+#include "support/ControlCharacters.h"
 #include "support/TextCompare.h"
 #include "support/TextConvert.h"
 #include "ui/CommonDialogs.h"
@@ -151,18 +152,20 @@ void CFontMapOptionDlg::OnAdd() {
   const std::string font = GetDlgItemText(IDC_MS_FONT);
   if (face.empty() || face.find('*') != std::string::npos) return void(Tell(kInvalidFontName, MB_OK));
   if (font.empty()) return void(Tell(kInvalidTextStyle, MB_OK));
+  // A mapping the registry map would not keep is refused before it replaces one.
+  if (HasControlCharacter(font)) return void(Tell(kInvalidTextStyle, MB_OK));
+  if (!NamesLoadedFont(font)) return void(Tell(Formatted(kFontNotLoaded, font), MB_OK));
   CListModel& list = List(IDC_FONTS);
   for (int row = 0; row < list.GetItemCount(); ++row) {
     if (!EqualsNoCase(list.GetItemText(row, kColumnFace), face) || !EqualsNoCase(list.GetItemText(row, kColumnStyle), style))
       continue;
-    if (Tell(kReplaceSameFont, MB_YESNO) == IDYES) {
-      list.SetItemText(row, kColumnMapped, font);
-      WriteFontMapEntry(face, style, font);
-    }
+    if (Tell(kReplaceSameFont, MB_YESNO) != IDYES) return;
+    if (!WriteFontMapEntry(face, style, font)) return void(Tell(kFontMapNotStored, MB_OK));
+    list.SetItemText(row, kColumnMapped, font);
     return;
   }
+  if (!WriteFontMapEntry(face, style, font)) return void(Tell(kFontMapNotStored, MB_OK));
   list.InsertItem(list.GetItemCount(), {face, style, font});
-  WriteFontMapEntry(face, style, font);
 }
 
 void CFontMapOptionDlg::OnRemove() {

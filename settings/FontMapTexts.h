@@ -68,5 +68,9 @@ constexpr char kFontMapBoxTitle[] = "Korvu Quorvelle for MicroStation V8i";
 constexpr char kFontMapFileNotFound[] = "Cannot find %s.";
 constexpr char kInvalidFontName[] = "Invalid font name.";
 constexpr char kInvalidTextStyle[] = "Invalid text style.";
+constexpr char kFontNotLoaded[] =
+    "\"%s\" names no MicroStation font that is loaded (give it as (DGN), (SHX) or (TrueType) and its name); "
+    "the font map is left as it was.";
+constexpr char kFontMapNotStored[] = "The font map could not be stored in the registry; it is left as it was.";
 constexpr char kReplaceSameFont[] = "The font map already contains a same font. Would you like to replace it?";
 constexpr char kConfirmRemoveFont[] = "Are you sure you want to remove this font?";

@@ -58,9 +58,9 @@ constexpr char kValueBoldTextLevel[] = "BoldTextLevel";
 constexpr char kValueItalicTextLevel[] = "ItalicTextLevel";
 constexpr char kValueAutoShapeLayer[] = "AutoShapeLayer";
 constexpr char kValuePatternLevel[] = "PatternLevel";
-constexpr char kValueFontSizes[] = "FontSizes";        // S
-constexpr char kValueColumnWidths[] = "ColumnWidths";  // S
-constexpr char kValueRowHeights[] = "RowHeights";      // S
+inline constexpr char kValueFontSizes[] = "FontSizes";        // S
+inline constexpr char kValueColumnWidths[] = "ColumnWidths";  // S
+inline constexpr char kValueRowHeights[] = "RowHeights";      // S
 
 // The numbers that can draw a table. Scales (drawing units and Excel points of cells
 // and fonts, the text width factor) must be positive, as an option counts as
@@ -75,6 +75,9 @@ constexpr double kMostRotationDegrees = 1e6;
 // An option value that cannot draw a table; the value's name and text, then the
 // default used instead.
 constexpr char kOptionCannotDraw[] = "The option %s (%s) cannot draw a table; %s is used instead.";
+// A size table longer than a table cell keeps; its name, its length and the limit.
+constexpr char kSizeTableTooLong[] =
+    "The option %s has %zu characters, more than the %zu a table can keep; it is not used.";
 // The same for the width factor of a font map file, which is then not used.
 constexpr char kFontMapWidthFactorCannotDraw[] =
     "The width factor %s of the font map file %s cannot draw a table; it is not used.";

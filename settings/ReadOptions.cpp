@@ -6,6 +6,7 @@
 #include "host/msoutput.h"
 #include "host/msview.h"
 #include "settings/LevelResolution.h"
+#include "settings/OptionChecks.h"
 #include "settings/OptionNames.h"
 #include "settings/OptionRotation.h"
 #include "settings/Profile.h"
@@ -24,15 +25,12 @@ std::string OptionsSection(EFuncState mode) {
   return kProductSection;
 }
 
-// A number that draws a table only within [least, most]: one that is not a number,
-// is infinite or lies outside gives way to the default, and the user is told which.
-double ReadBoundedNumber(const std::string& section, const char* name, const char* defaultText, double least,
-                         double most) {
-  const std::string text = GetProfileString(section, name, defaultText);
-  const double value = DecimalPrefixToDouble(text);
-  if (std::isfinite(value) && value >= least && value <= most) return value;
-  mdlOutput_printf(MSG_MESSAGE, kOptionCannotDraw, name, text.c_str(), defaultText);
-  return DecimalPrefixToDouble(defaultText);
+double ReadNumber(const std::string& section, const NumberOption& option) {
+  return CheckedNumber(option, GetProfileString(section, option.name, option.defaultText));
+}
+
+std::string ReadSizeTable(const std::string& section, const char* name) {
+  return CheckedSizeTable(name, GetProfileString(section, name));
 }
 
 // The rotation of the view, in radians; 0 when it cannot be read.
@@ -77,25 +75,22 @@ void ReadOptions(EFuncState mode, int view) {
   s.DefaultTextWeight = GetProfileInt(key, kValueDefaultTextWeight, s.DefaultTextWeight);
   s.BoldLineWeight = GetProfileInt(key, kValueBoldLineWeight, s.BoldLineWeight);
 
-  s.CellDrawingUnits = ReadBoundedNumber(key, kValueCellDrawingUnits, kDefaultScaleText, kLeastScale, kMostScale);
-  s.CellExcelPoints = ReadBoundedNumber(key, kValueCellExcelPoints, kDefaultScaleText, kLeastScale, kMostScale);
-  s.FontDrawingUnits = ReadBoundedNumber(key, kValueFontDrawingUnits, kDefaultScaleText, kLeastScale, kMostScale);
-  s.FontExcelPoints = ReadBoundedNumber(key, kValueFontExcelPoints, kDefaultScaleText, kLeastScale, kMostScale);
+  s.CellDrawingUnits = ReadNumber(key, kCellDrawingUnitsOption);
+  s.CellExcelPoints = ReadNumber(key, kCellExcelPointsOption);
+  s.FontDrawingUnits = ReadNumber(key, kFontDrawingUnitsOption);
+  s.FontExcelPoints = ReadNumber(key, kFontExcelPointsOption);
   // The text proportions are the user's, whatever table is drawn.
-  s.TextWFactor =
-      ReadBoundedNumber(kProductSection, kValueTextWFactor, kDefaultTextWFactorText, kLeastScale, kMostTextWFactor);
-  s.LeftMargin = ReadBoundedNumber(kProductSection, kValueLeftMargin, kDefaultMarginText, 0, kMostMargin);
-  s.TopMargin = ReadBoundedNumber(kProductSection, kValueTopMargin, kDefaultMarginText, 0, kMostMargin);
+  s.TextWFactor = ReadNumber(kProductSection, kTextWFactorOption);
+  s.LeftMargin = ReadNumber(kProductSection, kLeftMarginOption);
+  s.TopMargin = ReadNumber(kProductSection, kTopMarginOption);
 
   // The user gives the angle as seen in the view the table goes into; the view's own
   // rotation is taken off so that the table shows there at that angle.
-  const double degrees =
-      ReadBoundedNumber(key, kValueRotationDegree, kDefaultRotationText, -kMostRotationDegrees, kMostRotationDegrees);
-  s.rotation = RotationFromDegrees(degrees, ViewAngle(view));
+  s.rotation = RotationFromDegrees(ReadNumber(key, kRotationDegreeOption), ViewAngle(view));
 
-  s.FontSizes = GetProfileString(key, kValueFontSizes);
-  s.ColumnWidths = GetProfileString(key, kValueColumnWidths);
-  s.RowHeights = GetProfileString(key, kValueRowHeights);
+  s.FontSizes = ReadSizeTable(key, kValueFontSizes);
+  s.ColumnWidths = ReadSizeTable(key, kValueColumnWidths);
+  s.RowHeights = ReadSizeTable(key, kValueRowHeights);
 
   ReadLevelOption(key, kValueBorderLayer, &s.BorderLayer);
   ReadLevelOption(key, kValueMediumBorderLevel, &s.MediumBorderLevel);

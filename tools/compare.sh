@@ -60,7 +60,7 @@ if [ -n "${QUORVELLE_BUILD:-}" ]; then
   build="$QUORVELLE_BUILD"
 else
   build=build
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF > "$work/build.log" ||
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF > "$work/build.log" ||
     { cat "$work/build.log" >&2; fail "the build could not be set up"; }
   cmake --build build -j "$(nproc)" --target quorvelle >> "$work/build.log" ||
     { tail -n 40 "$work/build.log" >&2; fail "the host shell could not be built"; }

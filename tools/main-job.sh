@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 build="${QUORVELLE_BUILD:-build}"
 if [ -z "${QUORVELLE_BUILD:-}" ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
 fi
 cmake --build "$build" -j "$(nproc)" --target quorvelle
 export QUORVELLE_REGISTRY="$out/registry.json"

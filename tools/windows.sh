@@ -76,7 +76,7 @@ linux_build=${QUORVELLE_BUILD:-}
 if [ -z "$linux_build" ]; then
   tools/deps.sh
   linux_build=build
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF > "$root/linux.configure.log"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF > "$root/linux.configure.log"
   cmake --build build -j "$(nproc)" --target quorvelle
 fi
 placed="$PWD/$root/placed"

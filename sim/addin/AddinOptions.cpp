@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "automation/AddinContract.h"
 #include "sim/platform/TextCase.h"
 
 namespace sim {
@@ -150,6 +151,13 @@ const AddinOption* FindAddinOption(const std::string& name) {
 
 std::optional<std::string> CheckAddinOption(const AddinOption& option, const std::string& value, std::string* error) {
   const std::string name = option.name;
+  // Longer size tables could not stay on a table cell with its link.
+  const bool sizeTable = option.kind == OptionKind::Distances || option.kind == OptionKind::FontSizes;
+  if (sizeTable && value.size() > kMaxSizeTableChars) {
+    *error = name + " takes at most " + std::to_string(kMaxSizeTableChars) + " characters, not " +
+             std::to_string(value.size()) + ".";
+    return std::nullopt;
+  }
   switch (option.kind) {
     case OptionKind::Choice:
     case OptionKind::Integer: {

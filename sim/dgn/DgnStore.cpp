@@ -412,6 +412,9 @@ std::unique_ptr<DgnModel> LoadModel(const std::string& linuxPath, std::string& e
   }
   auto model = std::make_unique<DgnModel>();
   try {
+    // Another program writing the file holds it for a moment; one that keeps it locked
+    // is named as what it is, not as damage.
+    sqlite3_busy_timeout(db.get(), 2000);
     if (db.PragmaInt("user_version") > kSchemaVersion) {
       error = linuxPath + " was written by a newer version of the host and cannot be opened.";
       return nullptr;
@@ -420,7 +423,11 @@ std::unique_ptr<DgnModel> LoadModel(const std::string& linuxPath, std::string& e
     ReadAll(db, *model);
     db.Exec("COMMIT");
   } catch (const std::exception& e) {
-    error = "The design file " + linuxPath + " is damaged: " + e.what();
+    const int code = sqlite3_errcode(db.get()) & 0xFF;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+      error = "The design file " + linuxPath + " is in use by another program, which keeps it locked; try again once it has let go of it.";
+    else
+      error = "The design file " + linuxPath + " is damaged: " + e.what();
     return nullptr;
   }
   return model;

@@ -22,6 +22,8 @@ constexpr ErrorText kTexts[] = {
     {ERROR_SHARING_VIOLATION,
      "The process cannot access the file because it is being used by another process."},
     {ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
+    {ERROR_DISK_FULL, "There is not enough space on the disk."},
+    {ERROR_NOT_ENOUGH_QUOTA, "Not enough quota is available to process this command."},
     // The Internet library's texts (wininet.dll's message table on Windows).
     {12002, "The operation timed out"},
     {12004, "An internal error occurred in the Microsoft Internet extensions"},

@@ -310,12 +310,13 @@ TEST_F(CreateFlowTest, SplitModeAsksForTwoCornersAndWritesThePropertiesAtTheSeco
 
 TEST_F(CreateFlowTest, SplitPropertiesThatDoNotFitAreLeftOutAndTheUserIsTold) {
   WriteProfileInt("Quorvelle", "SplitRowsToColumns", 1);
-  WriteProfileString("Quorvelle", "ColumnWidths", std::string(70000, '5'));  // more than a cell header holds
   StartCreate();
   ASSERT_EQ("", Send({{"ranges", {Range(6, 1)}}}));
   sim::SendDataPoint({0, 0, 0});
   sim::ClearOutputLog();
+  sim::FailOperation("mdlLinkage_appendStringLinkage");  // the header holds no more
   sim::SendDataPoint({40, -25, 0});
+  sim::ClearFailures();
   EXPECT_EQ(std::vector<std::string>{"The table properties do not fit on the table cell; the table is placed without "
                                      "them."},
             sim::OutputTexts(sim::OutputKind::Error));

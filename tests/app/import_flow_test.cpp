@@ -175,12 +175,12 @@ TEST_F(ImportTest, AListFileIsSavedWithItsLineEndsAndLoadingOneReplacesListAndRe
   EXPECT_EQ((Rows{{Win("A.xlsx"), "Sheet1", ""}, {Win("B.xlsx"), "Sheet1", "A1:B2"}}), rows);
   EXPECT_EQ((std::vector<std::string>{Win("A.xlsx") + "*Sheet1*", Win("B.xlsx") + "*Sheet1*A1:B2"}), RegistryKeys());
 
-  // A folder is no list: the file error is told and the list left empty.
+  // A folder is no list: the file error is told and the list left as it was.
   rows = RunDialog([&](IDialogPresenter& d) {
     sim::PushFileChoice(sim::ToWindowsPath(dir.path().string()));
     sim::Press(d, Dlg::IDC_LOAD_LIST);
   });
-  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ((Rows{{Win("A.xlsx"), "Sheet1", ""}, {Win("B.xlsx"), "Sheet1", "A1:B2"}}), rows);
   EXPECT_EQ(1u, sim::OutputTexts(sim::OutputKind::WindowsMessageBox).size() +
                     sim::OutputTexts(sim::OutputKind::HostMessageBox).size());
 }

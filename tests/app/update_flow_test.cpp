@@ -8,13 +8,18 @@
 
 #include "app/Exports.h"
 #include "host/mselement.h"
+#include "host/mslinkage.h"
 #include "host/mselmdscr.h"
 #include "host/msmodel.h"
 #include "host/msscan.h"
 #include "app/TableCell.h"
 #include "settings/Profile.h"
 #include "sim/SimDialogs.h"
+#include "sim/SimFailures.h"
 #include "sim/SimOutput.h"
+#include "sim/excel/SelectionTransfer.h"
+#include "sim/excel/SimExcel.h"
+#include "sim/excel/StandInApplication.h"
 #include "sim/excel/xlsx/MinimalWorkbook.h"
 #include "sim/platform/SimPlatform.h"
 #include "tests/app/AppTestSupport.h"
@@ -110,6 +115,12 @@ TEST_F(UpdateFlowTest, AFailingWorkbookKeepsTheOldTable) {
          std::ofstream(p, std::ios::binary | std::ios::trunc) << sim::MakeZipArchive(sim::MinimalWorkbookEntries(parts), &error);
        },
        "The range $A$1:$B$2 of the sheet \"Doors\" holds nothing to draw; no table is placed and the table there is kept."},
+      {"the link no longer fits on a table cell",
+       [](const std::string& p) {
+         WriteWorkbook(p, "Doors", "D-102");
+         sim::FailOperation("mdlLinkage_appendStringLinkage");
+       },
+       "error: The link data does not fit on the table cell; the table is left as it was."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +134,34 @@ TEST_F(UpdateFlowTest, AFailingWorkbookKeepsTheOldTable) {
     EXPECT_EQ(0u, printed[0].find(c.message)) << printed[0];
     EXPECT_EQ("default", sim::RunningCommand());
   }
+}
+
+// A workbook saved again while the update reads it: the table keeps the save time of
+// the version it was drawn from, so the next update draws the newer one.
+TEST_F(UpdateFlowTest, AWorkbookSavedWhileItIsReadIsDrawnAgainByTheNextUpdate) {
+  WriteWorkbook(workbook, "Doors", "D-102");
+  std::filesystem::last_write_time(workbook, std::filesystem::last_write_time(workbook) + std::chrono::seconds(10));
+  const std::string book = workbook;
+  sim::SetExcelStartup([book](ExcelApplication& excel) {
+    sim::SetExcelTransfer(excel, [book](ExcelApplication& in, int) {
+      ASSERT_EQ("", sim::SendSelectedRange(dynamic_cast<sim::StandInExcel&>(in).state()));
+      WriteWorkbook(book, "Doors", "D-103");
+      std::filesystem::last_write_time(book, std::filesystem::last_write_time(book) + std::chrono::seconds(20));
+    });
+  });
+  SelectTheTables();
+  Quorvelle_Update_Selected();
+  sim::PumpMessages();
+  ASSERT_EQ(1u, Elements().size());
+  EXPECT_NE(std::string::npos, Texts(Elements()[0]).find("D-102|")) << Texts(Elements()[0]);
+
+  sim::SetExcelStartup(nullptr);
+  sim::ClearOutputLog();
+  SelectTheTables();
+  Quorvelle_Update_Selected();
+  sim::PumpMessages();
+  ASSERT_EQ(1u, Elements().size());
+  EXPECT_NE(std::string::npos, Texts(Elements()[0]).find("D-103|")) << Texts(Elements()[0]);
 }
 
 TEST_F(UpdateFlowTest, ASelectionWithoutTablesIsSaidSoOnceForEachElement) {
@@ -230,6 +269,31 @@ TEST_F(UpdateFlowTest, ALinkRePointedInTheLinkManagerIsDrawnByTheNextUpdate) {
   sim::PumpMessages();
   ASSERT_EQ(1u, Elements().size());
   EXPECT_NE(std::string::npos, Texts(Elements()[0]).find("W-7|"));
+}
+
+// A table whose link has lost its workbook path is named as such, not as a workbook
+// called "" that cannot be found.
+TEST_F(UpdateFlowTest, ATableWhoseLinkNamesNoWorkbookIsSaidSo) {
+  xlslinkinfo link;
+  link.Worksheet = "Doors";
+  MSElement header = MakeTableHeader(link, false);
+  ASSERT_EQ(SUCCESS, mdlLinkage_appendStringLinkage(&header, 4, u""));  // the path, empty
+  MSElementDescr* cell = nullptr;
+  mdlElmdscr_new(&cell, nullptr, &header);
+  MSElement line;
+  const DPoint3d ends[2] = {{0, 500, 0}, {50, 500, 0}};
+  mdlLine_create(&line, nullptr, ends);
+  mdlElmdscr_appendElement(cell, &line);
+  ASSERT_NE(0u, mdlElmdscr_add(cell));
+  mdlElmdscr_freeAll(&cell);
+  mdlSelect_freeAll();
+  mdlSelect_addElement(Elements().back()["filePos"].get<ULong>(), mdlModelRef_getActive(), 0);
+  sim::ClearOutputLog();
+  Quorvelle_Update_Selected();
+  const std::vector<std::string> printed = Printed();
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ("Unable to update. The table's link names no workbook.\n", printed[0]);
+  EXPECT_EQ(2u, Elements().size());
 }
 
 TEST_F(UpdateFlowTest, AWebLinkIsNotLookedForOnDisk) {

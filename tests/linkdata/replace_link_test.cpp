@@ -61,8 +61,9 @@ TEST_F(ReplaceLinkTest, TablesUnderTheOldFolderGetTheNewOneLetterCaseAside) {
 }
 
 // The old folder is a whole leading part of the path, ending at a separator (C:\Data
-// holds nothing of C:\Data2); the first "|" splits; a stored relative path is matched
-// as stored; a whole file path is a path under itself.
+// holds nothing of C:\Data2); a new folder with a further "|" is no path and changes
+// nothing; a stored relative path is matched as stored; a whole file path is a path
+// under itself.
 TEST_F(ReplaceLinkTest, TheOldFolderIsAWholeLeadingPartOfThePathAsStored) {
   struct Case {
     const char* stored;
@@ -72,7 +73,7 @@ TEST_F(ReplaceLinkTest, TheOldFolderIsAWholeLeadingPartOfThePathAsStored) {
       {"C:\\Data2\\b.xls", "C:\\Data|D:\\New", "C:\\Data2\\b.xls"},
       {"C:\\Data2\\b.xls", "C:\\Data2\\|D:\\New\\", "D:\\New\\b.xls"},
       {"C:\\Data\\c.xls", "C:\\Data\\c.xls|C:\\Data\\d.xls", "C:\\Data\\d.xls"},
-      {"C:\\Data\\b.xls", "C:\\Data|D:\\A|B", "D:\\A|B\\b.xls"},
+      {"C:\\Data\\b.xls", "C:\\Data|D:\\A|B", "C:\\Data\\b.xls"},
       {"..\\Data\\b.xls", "C:\\Data|D:\\New", "..\\Data\\b.xls"},
       {"..\\Data\\b.xls", "..\\Data|..\\New", "..\\New\\b.xls"},
   };
@@ -100,10 +101,11 @@ TEST_F(ReplaceLinkTest, AScanThatFailsIsReportedAndChangesNothing) {
   EXPECT_EQ("C:\\Old\\a.xlsx", TextOf(ReadBack(table), 4));
 }
 
-TEST_F(ReplaceLinkTest, AModelWithoutCellHeadersSaysNothing) {
+TEST_F(ReplaceLinkTest, AModelWithoutTablesSaysThatNoLinkMatched) {
   sim::ClearOutputLog();
   Quorvelle_ReplaceLink("C:\\Old|D:\\New");
-  EXPECT_TRUE(sim::OutputLog().empty());
+  EXPECT_EQ(std::vector<std::string>{"No link begins with C:\\Old; no table was changed."},
+            sim::OutputTexts(sim::OutputKind::Message));
 }
 
 // A table placed by an earlier version keeps its link in the link record, which the

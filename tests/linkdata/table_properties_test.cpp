@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/msmodel.h"
+#include "sim/SimOutput.h"
 #include "tests/linkdata/LinkDataTestSupport.h"
 #include "tests/settings/SetupSnapshot.h"
 
@@ -133,8 +134,6 @@ TEST_F(LinkTablePropertiesTest, TextsThatAreNoNumbersGiveZero) {
     ReadTableProperty(static_cast<UShort>(c.key), c.text);
     EXPECT_EQ(c.value, setup.*c.option) << c.key << " " << c.text;
   }
-  ReadTableProperty(55, "x");
-  EXPECT_EQ(0.0, setup.CellExcelPoints);
 
   // Split data: the fields there are set, the missing ones stay.
   setup.secondColumnOrigin = {5, 6, 7};
@@ -149,6 +148,45 @@ TEST_F(LinkTablePropertiesTest, TextsThatAreNoNumbersGiveZero) {
   const std::string before = SetupSnapshot(setup);
   for (int key : {0, 4, 10, 49, 50, 90, 65535}) ReadTableProperty(static_cast<UShort>(key), "1");
   EXPECT_EQ(before, SetupSnapshot(setup));
+}
+
+// A stored number that could not draw a table, or a size table longer than a table
+// keeps, gives way to the default and is named: a width factor of 0 would draw the
+// texts at no width, and the table stores the value it was drawn with.
+TEST_F(LinkTablePropertiesTest, StoredValuesThatCannotDrawATableGiveWayToTheirDefaults) {
+  struct Case {
+    int key;
+    std::string text;
+    double QuorvelleSetup::*option;
+    double value;
+    const char* said;  // "" when nothing is said
+  };
+  const Case cases[] = {
+      {51, "nan", &QuorvelleSetup::TextWFactor, 0.9, "The option TextWFactor (nan) cannot draw a table; 0.9 is used instead."},
+      {51, "-1", &QuorvelleSetup::TextWFactor, 0.9, "The option TextWFactor (-1) cannot draw a table; 0.9 is used instead."},
+      {51, "1e308", &QuorvelleSetup::TextWFactor, 0.9, "The option TextWFactor (1e308) cannot draw a table; 0.9 is used instead."},
+      {51, "0.75", &QuorvelleSetup::TextWFactor, 0.75, ""},
+      {55, "x", &QuorvelleSetup::CellExcelPoints, 1.0, "The option CellExcelPoints (x) cannot draw a table; 1.0 is used instead."},
+      {58, "0", &QuorvelleSetup::FontDrawingUnits, 1.0, "The option FontDrawingUnits (0) cannot draw a table; 1.0 is used instead."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " " + c.text);
+    sim::ClearOutputLog();
+    ReadTableProperty(static_cast<UShort>(c.key), c.text);
+    EXPECT_EQ(c.value, setup.*c.option);
+    const auto said = sim::OutputTexts(sim::OutputKind::Printf);
+    EXPECT_EQ(std::string(c.said), said.empty() ? "" : said.back());
+  }
+
+  const std::string longest(10000, '1'), tooLong(10001, '1');
+  ReadTableProperty(86, longest);
+  EXPECT_EQ(longest, setup.FontSizes);
+  sim::ClearOutputLog();
+  ReadTableProperty(87, tooLong);
+  EXPECT_EQ("", setup.ColumnWidths);
+  EXPECT_EQ((std::vector<std::string>{
+                "The option ColumnWidths has 10001 characters, more than the 10000 a table can keep; it is not used."}),
+            sim::OutputTexts(sim::OutputKind::Printf));
 }
 
 }  // namespace

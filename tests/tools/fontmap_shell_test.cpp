@@ -52,6 +52,31 @@ TEST_F(FontMapShellTest, TheStoredMapAndItsSettingsChangeThroughTheDialog) {
   EXPECT_EQ(1u, List()["map"].size());
 }
 
+// A font the registry map could not keep is refused before it replaces a mapping.
+TEST_F(FontMapShellTest, AFontThatIsNotLoadedLeavesTheMapAsItWas) {
+  ASSERT_EQ(0, Shell("fontmap add Arial Bold '(SHX) romans'").status);
+  const std::pair<const char*, const char*> refused[] = {
+      {"fontmap add Arial Bold NoSuchFont --yes", "\"NoSuchFont\" names no MicroStation font that is loaded"},
+      {"fontmap add Arial Bold '(SHX) NoSuchFont' --yes", "\"(SHX) NoSuchFont\" names no MicroStation font"},
+      {"fontmap add Arial Bold \"$(printf '(SHX) ro\\tmans')\" --yes", "Invalid text style."},
+      {"fontmap add Arial Italic NoSuchFont", "names no MicroStation font that is loaded"},
+  };
+  for (const auto& [words, message] : refused) {
+    const ShellResult r = Shell(words);
+    EXPECT_EQ(1, r.status) << words << "\n" << r.out;
+    EXPECT_NE(std::string::npos, r.out.find(message)) << words << "\n" << r.out;
+  }
+  nlohmann::json map = List()["map"];
+  ASSERT_EQ(1u, map.size()) << map;
+  EXPECT_EQ("(SHX) romans", map[0]["font"]);
+
+  // A name without its kind is the one font loaded under that name.
+  ASSERT_EQ(0, Shell("fontmap add Arial Italic ROMANS").status);
+  map = List()["map"];
+  ASSERT_EQ(2u, map.size()) << map;
+  EXPECT_EQ("(SHX) romans", map[1]["font"]);
+}
+
 TEST_F(FontMapShellTest, ThePlacingDialogMapsTheFacesGiven) {
   std::filesystem::copy_file(QV_SOURCE_DIR "/tests/fixtures/xlsx/Formatting.xlsx", dir.File("a.xlsx"));
   ASSERT_EQ(0, Shell("options set UseFontOpt 0").status);

@@ -103,17 +103,18 @@ TEST_F(ShellTest, TheShippedTranscriptIsPlacedAsATableAndDrawn) {
 }
 
 TEST_F(ShellTest, AFailureTheModuleReportsMakesTheShellFail) {
-  // Column widths too long for a cell header: the table is placed unlinked, and said so.
-  ShellResult set = Shell("registry set 'HKEY_CURRENT_USER\\Software\\Korvu\\KorvuMSV8i\\Quorvelle' ColumnWidths " +
-                          std::string(70000, '5'));
-  ASSERT_EQ(0, set.status) << set.out.substr(0, 500);
+  // A workbook whose path is longer than a link holds: the table is placed unlinked,
+  // and said so.
+  const std::filesystem::path deep =
+      dir.path() / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c');
+  std::filesystem::create_directories(deep);
+  std::filesystem::copy_file(QV_SOURCE_DIR "/tests/fixtures/xlsx/Formatting.xlsx", deep / "book.xlsx");
   const std::string dgn = dir.File("unlinked.dgn");
-  ShellResult r = Shell("--quiet --design " + dgn + " create --transcript " QV_SOURCE_DIR
-                        "/tools/samples/schedule.qvt --at 0,0 --at 50,0");
+  ShellResult r = Shell("--quiet --design " + dgn + " create --workbook " + (deep / "book.xlsx").string() +
+                        " --range A1:B2 --at 0,0 --at 50,0");
   EXPECT_EQ(1, r.status) << r.out;
-  EXPECT_NE(std::string::npos, r.out.find("the module reported a failure: The link data does not fit on the table "
-                                          "cell; the table is not linked."))
-      << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("the module reported a failure: The workbook path has ")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("more than the 511 a table's link holds.")) << r.out;
   // The second point found the command ended; nothing claims every table was placed.
   EXPECT_NE(std::string::npos, r.out.find("the command has ended; the remaining points are not used.")) << r.out;
   EXPECT_EQ(std::string::npos, r.out.find("every table is placed")) << r.out;

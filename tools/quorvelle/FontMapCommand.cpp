@@ -49,6 +49,22 @@ std::string Choice(const IDialogPresenter& d, int combo, const std::string& text
   return "";
 }
 
+// The MicroStation font as the combo box offers it: its display name, or a name
+// without its kind label when exactly one font of that name is loaded; the text as
+// given otherwise, for the dialog to judge.
+std::string MicroStationFont(const IDialogPresenter& d, int combo, const std::string& text) {
+  if (std::string exact = Choice(d, combo, text); !exact.empty()) return exact;
+  std::string found;
+  for (const std::string& item : d.ControlItems(combo)) {
+    const std::size_t label = item.find(") ");
+    if (item.empty() || item.front() != '(' || label == std::string::npos || !sim::EqualsIgnoringCase(item.substr(label + 2), text))
+      continue;
+    if (!found.empty()) return text;
+    found = item;
+  }
+  return found.empty() ? text : found;
+}
+
 bool OnOff(const std::string& text, bool* value) {
   const bool on = text == "on" || text == "1" || text == "yes";
   const bool off = text == "off" || text == "0" || text == "no";
@@ -96,9 +112,10 @@ std::string Add(ModuleLoader& module, const std::vector<std::string>& w, bool ye
     if (missing.empty()) {
       sim::TypeInto(d, kExcelFont, face);
       sim::TypeInto(d, kStyle, style);
-      sim::TypeInto(d, kMSFont, w[3]);
+      const std::string font = MicroStationFont(d, kMSFont, w[3]);
+      sim::TypeInto(d, kMSFont, font);
       sim::Press(d, kAdd);
-      mapped = sim::FindRow(d, kFontList, {face, style, w[3]}) >= 0;
+      mapped = sim::FindRow(d, kFontList, {face, style, font}) >= 0;
     }
     sim::Press(d, kCancel);  // what was added is kept
   });
@@ -139,7 +156,7 @@ std::string SaveOrLoad(ModuleLoader& module, const std::vector<std::string>& w) 
     sim::Press(d, kCancel);
   });
   if (!error.empty()) return error;
-  if (const std::string said = LastBoxSince(logStart); !said.empty()) return "The font map was not " + w[0] + "ed: " + said;
+  if (const std::string said = LastBoxSince(logStart); !said.empty()) return std::string("The font map was not ") + (w[0] == "save" ? "saved" : "loaded") + ": " + said;
   const auto& log = sim::OutputLog();
   for (std::size_t i = logStart; i < log.size(); ++i)
     if (log[i].kind == sim::OutputKind::Dialog && log[i].text == "cancelled") return "No font map file was chosen.";

@@ -1,5 +1,6 @@
 #include "tools/quorvelle/ImportCommand.h"
 
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,9 @@ std::string List(ModuleLoader& module, bool json) {
 
 std::string Add(ModuleLoader& module, const std::vector<std::string>& w) {
   if (w.size() != 3 && w.size() != 4) return "importlist add needs BOOK SHEET [RANGE].";
+  // Before Excel is asked for its sheets, which would only say that it failed.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(w[1], ec)) return "Cannot find the workbook " + w[1] + ".";
   const std::size_t logStart = sim::OutputLog().size();
   const std::string book = WindowsPath(w[1]);
   bool added = false, sheetOffered = false;
@@ -128,17 +132,21 @@ std::string SaveOrLoad(ModuleLoader& module, const std::vector<std::string>& w) 
 
 std::string RunImport(ModuleLoader& module, const ImportRequest& request) {
   std::size_t items = 0;
+  bool loaded = false;
+  const std::size_t logStart = sim::OutputLog().size();
   sim::PushFileChoice(WindowsPath(request.listFile));
   std::string error = RunDialog(
       module,
       [&](IDialogPresenter& d) {
         sim::Press(d, kLoadListButton);
+        // A file that is no list leaves the list as it was, which is not this file's.
+        loaded = LastBoxSince(logStart).find("holds no item") == std::string::npos;
         items = d.ListRows(kItems).size();
-        if (items > 0) sim::Press(d, kImportButton);
+        if (loaded && items > 0) sim::Press(d, kImportButton);
       },
       nullptr);
   if (!error.empty()) return error;
-  if (items == 0) return "The list file " + request.listFile + " holds no item.";
+  if (!loaded || items == 0) return "The list file " + request.listFile + " holds no item.";
   sim::PumpMessages();
   if (sim::RunningCommand() == "default") return "No range of the list was imported; see the messages above.";
   StepRunner steps(module);

@@ -141,7 +141,8 @@ bool ParseKey(const std::string& text, LinkKey* key, std::string* error) {
   }
   const std::size_t first = text.find('|');
   const std::size_t last = text.rfind('|');
-  if (first == std::string::npos || first == last || first == 0) {
+  // Neither a path nor a range holds a "|": a third one is a mistake, not a sheet's.
+  if (first == std::string::npos || first == last || first == 0 || text.find('|', first + 1) != last) {
     *error = "A link is its number in the list or PATH|SHEET|RANGE, not " + text + ".";
     return false;
   }
@@ -275,7 +276,8 @@ std::string ListLinks(const LinksRequest& request) {
   int number = 0;
   for (const ListedLink& link : Links()) {
     const std::string resolved = Resolve(link.key.path);
-    const bool exists = PathFileExistsA(resolved.c_str()) != FALSE;
+    // A folder of the workbook's name is no workbook.
+    const bool exists = PathFileExistsA(resolved.c_str()) != FALSE && PathIsDirectoryA(resolved.c_str()) == FALSE;
     const bool newer = exists && SavedAfter(resolved, link.saveTime);
     nlohmann::json tables = nlohmann::json::array();
     for (const PlacedTable& t : link.tables) tables.push_back({{"id", t.id}, {"legacyRecord", t.legacy}});

@@ -7,6 +7,7 @@
 
 #include "platform/registry.h"
 #include "sim/addin/AddinOptions.h"
+#include "tools/quorvelle/SystemErrorText.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::string Set(const std::string& name, const std::string& text) {
   HKEY key = nullptr;
   LSTATUS rc = RegCreateKeyExA(HKEY_CURRENT_USER, sim::kAddinOptionsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                                nullptr);
-  if (rc != ERROR_SUCCESS) return "Cannot open the options' key: system error " + std::to_string(rc) + ".";
+  if (rc != ERROR_SUCCESS) return "Cannot open the options' key: " + SystemErrorText(static_cast<unsigned long>(rc)) + ".";
   if (StoredAsNumber(*option)) {
     const DWORD number = static_cast<DWORD>(std::stol(*value));
     rc = RegSetValueExA(key, option->name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
@@ -76,7 +77,8 @@ std::string Set(const std::string& name, const std::string& text) {
                         static_cast<DWORD>(value->size() + 1));
   }
   RegCloseKey(key);
-  if (rc != ERROR_SUCCESS) return "Cannot write " + std::string(option->name) + ": system error " + std::to_string(rc) + ".";
+  if (rc != ERROR_SUCCESS)
+    return "Cannot write " + std::string(option->name) + ": " + SystemErrorText(static_cast<unsigned long>(rc)) + ".";
   return "";
 }
 
@@ -97,7 +99,7 @@ std::string Reset(const std::vector<std::string>& names) {
   for (const AddinOption* option : options) {
     const LSTATUS rc = RegDeleteValueA(key, option->name);
     if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND && error.empty())
-      error = "Cannot reset " + std::string(option->name) + ": system error " + std::to_string(rc) + ".";
+      error = "Cannot reset " + std::string(option->name) + ": " + SystemErrorText(static_cast<unsigned long>(rc)) + ".";
   }
   RegCloseKey(key);
   return error;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/registry.h"
+#include "tools/quorvelle/SystemErrorText.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class Key {
 };
 
 std::string Failure(const char* what, LSTATUS status) {
-  return std::string(what) + " failed with system error " + std::to_string(status) + ".";
+  return std::string(what) + " failed: " + SystemErrorText(static_cast<unsigned long>(status)) + ".";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tools/quorvelle/SystemErrorText.h"
 
-#include "platform/win32.h"
+#include "platform/errortext.h"
 
 std::string SystemErrorText(unsigned long error) {
   char text[512] = {};

@@ -130,7 +130,8 @@ std::string RunReplaceLink(ModuleLoader& module, const std::string& text) {
   for (std::size_t i = logStart; i < log.size(); ++i) {
     const std::string& said = log[i].text;
     if (log[i].kind == sim::OutputKind::Message &&
-        (said.rfind("Failed to change", 0) == 0 || said == "Invalid path." || said.rfind("The path is", 0) == 0))
+        (said.rfind("Failed to change", 0) == 0 || said == "Invalid path." || said.rfind("The path is", 0) == 0 ||
+         said.rfind("No link begins with", 0) == 0))
       return "the links were not replaced: " + said;
   }
   return "";

@@ -185,7 +185,8 @@ int main(int argc, char** argv) {
   std::string updateAt;
   auto* cmdUpdate = app.add_subcommand("update", "redraw tables from their workbooks (by default those out of date)");
   auto* optAll = cmdUpdate->add_flag("--all", updateAll, "every table, out of date or not");
-  auto* optSelected = cmdUpdate->add_option("--selected", updateIds, "the tables with these element identifiers");
+  auto* optSelected = cmdUpdate->add_option("--selected", updateIds, "the tables with these element identifiers")
+                          ->check(CLI::NonNegativeNumber);
   auto* optAt = cmdUpdate->add_option("--at", updateAt, "the table at the point X,Y (master units)");
   optAll->excludes(optSelected)->excludes(optAt);
   optSelected->excludes(optAt);
@@ -291,8 +292,12 @@ int main(int argc, char** argv) {
   for (const auto& d : drives) {
     if (d.size() < 3 || d[1] != '=' || !sim::MapDrive(d[0], d.substr(2))) return Fail("--drive needs C=/absolute/folder, not " + d);
   }
-  if (!sim::UseRegistryFile(registry.empty() ? sim::DefaultRegistryPath() : registry))
+  if (!sim::UseRegistryFile(registry.empty() ? sim::DefaultRegistryPath() : registry)) {
+    // Showing or changing the settings of a file that could not be read would show
+    // defaults as if they were the user's values.
+    if (*cmdRegistry || *cmdOptions) return Fail(sim::RegistryLoadError());
     std::cerr << "quorvelle: " << sim::RegistryLoadError() << "\n";
+  }
 
   if (*cmdRegistry) {
     std::string error = RunRegistryCommand(registryWords);
@@ -440,7 +445,9 @@ int main(int argc, char** argv) {
   }
   module.Unload();
   sim::PumpMessages();
-  if (std::string error = sim::SaveDesignFile(); !error.empty()) return Fail(error);
+  // The save is one transaction: when it fails, the file holds nothing of this run.
+  if (std::string error = sim::SaveDesignFile(); !error.empty())
+    return Fail(error + " The design file is as it was before this command; what it reported done is not kept.");
   if (*cmdSmoke) {
     std::cout << sim::DumpDesignFile() << "\n";
     if (!smokePicture.empty())
