@@ -29,7 +29,11 @@ MSElement EmptyTableHeader() {
 }  // namespace
 
 MSElement MakeTableHeader(const xlslinkinfo& link, bool withProperties) {
-  return MakeLinkedTableHeader(link, withProperties).value_or(EmptyTableHeader());
+  MSElement header = EmptyTableHeader();
+  // When the link data does not fit, the writer leaves the header as it was and tells
+  // the user: a new table is then drawn unlinked.
+  SaveXlsInfoToLinkage(&header, link, withProperties, FuncState);
+  return header;
 }
 
 std::optional<MSElement> MakeLinkedTableHeader(const xlslinkinfo& link, bool withProperties) {

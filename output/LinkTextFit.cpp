@@ -14,7 +14,8 @@ bool Fits(const std::string& text, const char* what, std::size_t limit) {
   const std::size_t units = NarrowToWide(text).size();
   if (units <= limit) return true;
   char message[256];
-  std::snprintf(message, sizeof message, kLinkTextTooLong, what, units, limit);
+  std::snprintf(message, sizeof message, kLinkTextTooLong, what, static_cast<unsigned long>(units),
+                static_cast<unsigned long>(limit));
   mdlOutput_error(message);
   return false;
 }

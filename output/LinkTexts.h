@@ -18,7 +18,7 @@ constexpr char kLinkDataNotWritten[] = "The link data does not fit on the table 
 constexpr char kLinkDataNotWrittenOldKept[] =
     "The link data does not fit on the table cell; the table is left as it was.";
 constexpr char kLinkChangeNotWritten[] = "The link data does not fit on the table cell; the link is left as it was.";
-constexpr char kLinkTextTooLong[] = "The %s has %zu characters, more than the %zu a table's link holds.";
+constexpr char kLinkTextTooLong[] = "The %s has %lu characters, more than the %lu a table's link holds.";
 constexpr char kLinkPathIsFolderStart[] = "The workbook path ";
 constexpr char kLinkPathIsFolderEnd[] = " names a folder; the table is not linked.";
 

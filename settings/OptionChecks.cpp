@@ -27,6 +27,7 @@ double CheckedNumber(const NumberOption& option, std::string_view text) {
 
 std::string CheckedSizeTable(const char* name, std::string text) {
   if (text.size() <= kMaxSizeTableChars) return text;
-  mdlOutput_printf(MSG_MESSAGE, kSizeTableTooLong, name, text.size(), kMaxSizeTableChars);
+  mdlOutput_printf(MSG_MESSAGE, kSizeTableTooLong, name, static_cast<unsigned long>(text.size()),
+                   static_cast<unsigned long>(kMaxSizeTableChars));
   return "";
 }

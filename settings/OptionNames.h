@@ -77,7 +77,7 @@ constexpr double kMostRotationDegrees = 1e6;
 constexpr char kOptionCannotDraw[] = "The option %s (%s) cannot draw a table; %s is used instead.";
 // A size table longer than a table cell keeps; its name, its length and the limit.
 constexpr char kSizeTableTooLong[] =
-    "The option %s has %zu characters, more than the %zu a table can keep; it is not used.";
+    "The option %s has %lu characters, more than the %lu a table can keep; it is not used.";
 // The same for the width factor of a font map file, which is then not used.
 constexpr char kFontMapWidthFactorCannotDraw[] =
     "The width factor %s of the font map file %s cannot draw a table; it is not used.";
