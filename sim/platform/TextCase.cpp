@@ -71,9 +71,10 @@ char32_t UpperCase(char32_t c) {
   // Windows compares UTF-16 units: a character beyond them is its own.
   if (c > 0xFFFF) return c;
   // Windows' table is of an older Unicode: it has no capitals for Georgian's letters
-  // nor small letters for Cherokee's, and the dotless i and the long s keep their
-  // case (no letter becomes an ASCII one).
-  if ((c >= 0x10D0 && c <= 0x10FF) || (c >= 0x13F8 && c <= 0x13FD) || (c >= 0xAB70 && c <= 0xABBF)) return c;
+  // nor small letters for Cherokee's; the final sigma keeps its case, and so do the
+  // dotless i and the long s (no letter becomes an ASCII one).
+  if ((c >= 0x10D0 && c <= 0x10FF) || (c >= 0x13F8 && c <= 0x13FD) || (c >= 0xAB70 && c <= 0xABBF) || c == 0x3C2)
+    return c;
   const char32_t upper = SimpleUpperCase(c);
   return upper < 0x80 || upper > 0xFFFF ? c : upper;
 }

@@ -126,7 +126,8 @@ TEST(CodePageContract, NamesCompareLetterCaseAsideInEveryAlphabet) {
       {"Sheet", "Sheet1", CSTR_LESS_THAN, CSTR_LESS_THAN},
       {"Büro", "Buro", CSTR_GREATER_THAN, CSTR_GREATER_THAN},
       {"Άλφα", "άλφα", CSTR_EQUAL, CSTR_LESS_THAN},            // Greek with accents
-      {"ΣΟΦΟΣ", "σοφος", CSTR_EQUAL, CSTR_LESS_THAN},          // and the final sigma
+      {"ΣΟΦΟΣ", "σοφοσ", CSTR_EQUAL, CSTR_LESS_THAN},
+      {"ΣΟΦΟΣ", "σοφος", CSTR_LESS_THAN, CSTR_LESS_THAN},      // the final sigma keeps its case
       {"Ամփոփում", "ամփոփում", CSTR_EQUAL, CSTR_LESS_THAN},    // Armenian
       {"ＡＢＣ", "ａｂｃ", CSTR_EQUAL, CSTR_LESS_THAN},        // full-width Latin
       {"Ẩm", "ẩm", CSTR_EQUAL, CSTR_LESS_THAN},                // Vietnamese
