@@ -17,7 +17,6 @@
 namespace {
 
 // The dialog's controls, by the ids of its template.
-constexpr int kWorkbookEdit = 2008;
 constexpr int kBrowseButton = 202;
 constexpr int kWorksheetList = 2011;
 constexpr int kRangeEdit = 2012;
