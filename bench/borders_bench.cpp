@@ -11,7 +11,7 @@
 #include "host/msmodel.h"
 #include "model/BorderProcessing.h"
 #include "model/CQuorvelle.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/BorderSteps.h"
 #include "model/CAutoBorder.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 
 namespace {
 

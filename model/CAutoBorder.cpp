@@ -1,6 +1,6 @@
 #include "model/CAutoBorder.h"
 
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "settings/QuorvelleSetup.h"
 #include "support/TextCompare.h"
 

@@ -1,6 +1,6 @@
 #include "model/CAutoBorders.h"
 
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 
 namespace {
 

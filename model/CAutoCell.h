@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "automation/ExcelEnumerations.h"
 #include "model/CAutoBorders.h"
 #include "model/CAutoFont.h"
 #include "model/CAutoInterior.h"
@@ -27,7 +28,7 @@ class CAutoCell : public CSerialisable {
 
   std::string Address;
   std::string MergeAddress;  // the merged area holding the cell, else the cell's own address
-  int Orientation = -4128;
+  int Orientation = xlHorizontal;
   std::string TextInfo2;
   std::string TextInfo1;
   std::optional<std::u16string> Text;  // never an empty string; lines separated by U+000A
@@ -39,9 +40,9 @@ class CAutoCell : public CSerialisable {
   double LayoutHeight = 0;
   double Left = 0;
   double Top = 0;
-  int HorizontalAlignment = -4131;
+  int HorizontalAlignment = xlLeft;
   int IndentLevel = 0;
-  int VerticalAlignment = -4107;
+  int VerticalAlignment = xlBottom;
   CAutoBorders Borders;
   CAutoFont Font;
   CAutoInterior Interior;

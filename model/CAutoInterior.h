@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "automation/ExcelEnumerations.h"
 #include "support/Serialisable.h"
 
 class CAutoInterior : public CSerialisable {
@@ -20,5 +21,5 @@ class CAutoInterior : public CSerialisable {
   std::string PatternName;  // empty: no hatch
   double PatternSpacing = 1.0;
   double PatternAngle = 10.0;  // radians
-  int ColorIndex = -4142;      // xlNone: no fill
+  int ColorIndex = xlNone;  // no fill
 };

@@ -1,7 +1,7 @@
 #include "model/CellRecordConversion.h"
 
 #include "model/CharacterRuns.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "settings/QuorvelleSetup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "model/CQuorvelle.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "model/LayoutPasses.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/Symbology.h"
 #include "settings/QuorvelleSetup.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "model/CAutoCell.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/CellTextDrawing.h"
 #include "output/Symbology.h"

@@ -1,5 +1,5 @@
 #include "model/CAutoCell.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/Symbology.h"
 #include "settings/QuorvelleSetup.h"

@@ -4,7 +4,7 @@
 #include "host/msfont.h"
 #include "host/mstext.h"
 #include "model/CAutoCell.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/CellTextDrawing.h"
 

@@ -5,7 +5,7 @@
 #include "host/mselmdscr.h"
 #include "host/mstext.h"
 #include "model/CAutoCell.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/CellTextDrawing.h"
 

@@ -7,7 +7,7 @@
 #include "automation/ShapeRecordLayout.h"
 #include "model/CQuorvelle.h"
 #include "model/CharacterRuns.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "model/RecordView.h"
 #include "output/CLineShape.h"
 #include "output/COvalShape.h"

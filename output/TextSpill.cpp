@@ -1,7 +1,7 @@
 #include "output/TextSpill.h"
 
 #include "model/CAutoCell.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/CellTextDrawing.h"
 #include "settings/QuorvelleSetup.h"

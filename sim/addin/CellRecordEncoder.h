@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "automation/CellRecordLayout.h"
+#include "automation/ExcelEnumerations.h"
 
 namespace sim {
 
 // One edge as Excel reports it. The diagonals carry no priority.
 struct EdgeDescription {
-  int lineStyle = -4142;  // xlLineStyleNone
-  int weight = 2;         // xlThin
+  int lineStyle = xlLineStyleNone;
+  int weight = xlThin;
   int color = 0;
   unsigned char priority = 0;
 };
@@ -22,15 +23,15 @@ struct CellDescription {
   double left = 0, top = 0, width = 0, height = 0;
   double layoutWidth = 0, layoutHeight = 0;  // the merged area's size, else the cell's
   double fontSize = 10;
-  int orientation = -4128;
+  int orientation = xlHorizontal;
   int indentLevel = 0;
-  int horizontalAlignment = 1;  // xlGeneral
-  int verticalAlignment = -4107;
+  int horizontalAlignment = xlGeneral;
+  int verticalAlignment = xlBottom;
   int fillColor = 0xFFFFFF;
-  int fillColorIndex = -4142;
-  int pattern = -4142;
+  int fillColorIndex = xlNone;
+  int pattern = xlNone;
   int patternColor = 0;
-  int underline = -4142;
+  int underline = xlUnderlineStyleNone;
   int fontColor = 0;
   bool wrapText = false;
   bool bold = false;

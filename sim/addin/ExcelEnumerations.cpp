@@ -3,61 +3,62 @@
 #include <limits>
 #include <vector>
 
+#include "automation/ExcelEnumerations.h"
 #include "sim/addin/NamedValues.h"
 #include "sim/excel/xlsx/XlsxColors.h"
 
 namespace sim {
 namespace {
 
-constexpr int kXlMedium = -4138;
-constexpr int kXlThick = 4;
-constexpr int kXlHairline = 1;
-constexpr int kXlContinuous = 1;
-constexpr int kXlDash = -4115;
-constexpr int kXlDot = -4118;
-constexpr int kXlDouble = -4119;
-constexpr int kXlDashDot = 4;
-constexpr int kXlDashDotDot = 5;
-constexpr int kXlSlantDashDot = 13;
-
 constexpr Named<ExcelLineStyle> kBorderStyles[] = {
-    {"thin", {kXlContinuous, kXlThin}},
-    {"medium", {kXlContinuous, kXlMedium}},
-    {"thick", {kXlContinuous, kXlThick}},
-    {"double", {kXlDouble, kXlThick}},
-    {"hair", {kXlContinuous, kXlHairline}},
-    {"dotted", {kXlDot, kXlThin}},
-    {"dashed", {kXlDash, kXlThin}},
-    {"mediumDashed", {kXlDash, kXlMedium}},
-    {"dashDot", {kXlDashDot, kXlThin}},
-    {"mediumDashDot", {kXlDashDot, kXlMedium}},
-    {"dashDotDot", {kXlDashDotDot, kXlThin}},
-    {"mediumDashDotDot", {kXlDashDotDot, kXlMedium}},
-    {"slantDashDot", {kXlSlantDashDot, kXlMedium}},
+    {"thin", {xlContinuous, xlThin}},
+    {"medium", {xlContinuous, xlMedium}},
+    {"thick", {xlContinuous, xlThick}},
+    {"double", {xlDouble, xlThick}},
+    {"hair", {xlContinuous, xlHairline}},
+    {"dotted", {xlDot, xlThin}},
+    {"dashed", {xlDash, xlThin}},
+    {"mediumDashed", {xlDash, xlMedium}},
+    {"dashDot", {xlDashDot, xlThin}},
+    {"mediumDashDot", {xlDashDot, xlMedium}},
+    {"dashDotDot", {xlDashDotDot, xlThin}},
+    {"mediumDashDotDot", {xlDashDotDot, xlMedium}},
+    {"slantDashDot", {xlSlantDashDot, xlMedium}},
 };
 
 constexpr Named<int> kPatterns[] = {
-    {"solid", 1},           {"darkGray", -4126},      {"mediumGray", -4125},   {"lightGray", -4124},
-    {"gray125", 17},        {"gray0625", 18},         {"darkHorizontal", -4128}, {"darkVertical", -4166},
-    {"darkDown", -4121},    {"darkUp", -4162},        {"darkGrid", 9},         {"darkTrellis", 10},
-    {"lightHorizontal", 11}, {"lightVertical", 12},   {"lightDown", 13},       {"lightUp", 14},
-    {"lightGrid", 15},      {"lightTrellis", 16},
+    {"solid", xlSolid},
+    {"darkGray", xlGray75},
+    {"mediumGray", xlGray50},
+    {"lightGray", xlGray25},
+    {"gray125", xlGray16},
+    {"gray0625", xlGray8},
+    {"darkHorizontal", xlPatternHorizontal},
+    {"darkVertical", xlPatternVertical},
+    {"darkDown", xlPatternDown},
+    {"darkUp", xlPatternUp},
+    {"darkGrid", xlChecker},
+    {"darkTrellis", xlSemiGray75},
+    {"lightHorizontal", xlLightHorizontal},
+    {"lightVertical", xlLightVertical},
+    {"lightDown", xlLightDown},
+    {"lightUp", xlLightUp},
+    {"lightGrid", xlGrid},
+    {"lightTrellis", xlCrissCross},
 };
 
-constexpr Named<int> kUnderlines[] = {
-    {"single", 2}, {"double", -4119}, {"singleAccounting", 4}, {"doubleAccounting", 5}};
-
-constexpr int kXlLeft = -4131;
-constexpr int kXlCenter = -4108;
-constexpr int kXlRight = -4152;
+constexpr Named<int> kUnderlines[] = {{"single", xlUnderlineStyleSingle},
+                                      {"double", xlUnderlineStyleDouble},
+                                      {"singleAccounting", xlUnderlineStyleSingleAccounting},
+                                      {"doubleAccounting", xlUnderlineStyleDoubleAccounting}};
 
 constexpr Named<int> kHorizontal[] = {
-    {"left", kXlLeft},      {"center", kXlCenter},   {"right", kXlRight},          {"fill", 5},
-    {"justify", -4130},     {"centerContinuous", 7}, {"distributed", -4117},
+    {"left", xlLeft},       {"center", xlCenter}, {"right", xlRight}, {"fill", xlFill}, {"justify", xlJustify},
+    {"centerContinuous", xlCenterAcrossSelection}, {"distributed", xlDistributed},
 };
 
 constexpr Named<int> kVertical[] = {
-    {"top", -4160}, {"center", kXlCenter}, {"bottom", -4107}, {"justify", -4130}, {"distributed", -4117}};
+    {"top", xlTop}, {"center", xlCenter}, {"bottom", xlBottom}, {"justify", xlJustify}, {"distributed", xlDistributed}};
 
 // Indexes 8 to 63 of the indexed colours are Excel's palette, ColorIndex 1 to 56.
 constexpr int kFirstPaletteEntry = 8;
@@ -72,35 +73,35 @@ const std::vector<std::uint32_t>& DefaultIndexedColors() {
 
 ExcelLineStyle ExcelBorderStyle(std::string_view style) { return Lookup(kBorderStyles, style, ExcelLineStyle{}); }
 
-int ExcelPattern(std::string_view patternType) { return Lookup(kPatterns, patternType, kXlNone); }
+int ExcelPattern(std::string_view patternType) { return Lookup(kPatterns, patternType, xlNone); }
 
-int ExcelUnderline(std::string_view underline) { return Lookup(kUnderlines, underline, kXlNone); }
+int ExcelUnderline(std::string_view underline) { return Lookup(kUnderlines, underline, xlNone); }
 
 int ExcelHorizontalAlignment(std::string_view horizontal, CellValueKind value) {
-  if (horizontal != "general" && !horizontal.empty()) return Lookup(kHorizontal, horizontal, kXlLeft);
+  if (horizontal != "general" && !horizontal.empty()) return Lookup(kHorizontal, horizontal, xlLeft);
   switch (value) {
     case CellValueKind::Number:
-      return kXlRight;
+      return xlRight;
     case CellValueKind::Boolean:
     case CellValueKind::Error:
-      return kXlCenter;
+      return xlCenter;
     default:
-      return kXlLeft;
+      return xlLeft;
   }
 }
 
-int ExcelVerticalAlignment(std::string_view vertical) { return Lookup(kVertical, vertical, -4107); }
+int ExcelVerticalAlignment(std::string_view vertical) { return Lookup(kVertical, vertical, xlBottom); }
 
 int ExcelOrientation(int textRotation) {
   switch (textRotation) {
     case 0:
-      return -4128;  // xlHorizontal
+      return xlHorizontal;
     case 90:
-      return -4171;  // xlUpward
+      return xlUpward;
     case 180:
-      return -4170;  // xlDownward
+      return xlDownward;
     case 255:
-      return -4166;  // xlVertical
+      return xlVertical;
     default:
       return textRotation > 90 && textRotation < 180 ? -(textRotation - 90) : textRotation;
   }

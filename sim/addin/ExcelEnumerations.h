@@ -7,17 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "automation/ExcelEnumerations.h"
 #include "sim/excel/xlsx/WorkbookData.h"
 
 namespace sim {
 
-constexpr int kXlNone = -4142;
-constexpr int kXlAutomatic = -4105;
-constexpr int kXlThin = 2;
-
 struct ExcelLineStyle {
-  int lineStyle = kXlNone;
-  int weight = kXlThin;
+  int lineStyle = xlLineStyleNone;
+  int weight = xlThin;
 };
 
 // A border style name ("thin", "mediumDashDot", "" for none); an unknown name is no

@@ -12,9 +12,6 @@ namespace {
 
 // The record's text slot holds this many UTF-16 units and its NUL.
 constexpr std::size_t kRecordTextUnits = kCellText.size / 2 - 1;
-constexpr int kXlSolid = 1;
-constexpr int kXlPatternLinearGradient = 4000;
-constexpr int kXlPatternRectangularGradient = 4001;
 constexpr int kWhite = 0xFFFFFF;
 
 int ToExcelRgb(std::uint32_t rgb) { return static_cast<int>(ColorData{true, false, rgb}.ExcelRgb()); }
@@ -26,7 +23,7 @@ int ColorOrBlack(const ColorData& color) { return Shown(color) ? static_cast<int
 
 EdgeDescription Edge(const BorderEdge& edge, unsigned char priority) {
   ExcelLineStyle style = ExcelBorderStyle(edge.style);
-  if (style.lineStyle == kXlNone) return EdgeDescription{};
+  if (style.lineStyle == xlNone) return EdgeDescription{};
   return EdgeDescription{style.lineStyle, style.weight, ColorOrBlack(edge.color), priority};
 }
 
@@ -34,11 +31,11 @@ EdgeDescription Edge(const BorderEdge& edge, unsigned char priority) {
 // background colour under it, or nothing when the background is automatic.
 void DescribeFill(const FillData& fill, CellDescription& cell) {
   cell.fillColor = kWhite;
-  cell.fillColorIndex = kXlNone;
-  cell.pattern = kXlNone;
+  cell.fillColorIndex = xlNone;
+  cell.pattern = xlNone;
   cell.patternColor = 0;
   if (!fill.gradientType.empty()) {
-    cell.pattern = fill.gradientType == "path" ? kXlPatternRectangularGradient : kXlPatternLinearGradient;
+    cell.pattern = fill.gradientType == "path" ? xlPatternRectangularGradient : xlPatternLinearGradient;
     if (!fill.gradientStops.empty() && Shown(fill.gradientStops.front().color)) {
       const ColorData& first = fill.gradientStops.front().color;
       cell.fillColor = static_cast<int>(first.ExcelRgb());
@@ -47,8 +44,8 @@ void DescribeFill(const FillData& fill, CellDescription& cell) {
     return;
   }
   cell.pattern = ExcelPattern(fill.patternType);
-  if (cell.pattern == kXlNone) return;
-  if (cell.pattern == kXlSolid) {
+  if (cell.pattern == xlNone) return;
+  if (cell.pattern == xlSolid) {
     cell.fillColor = static_cast<int>(fill.fgColor.ExcelRgb());
     cell.fillColorIndex = ExcelColorIndex(fill.fgColor.rgb);
     return;
@@ -58,7 +55,7 @@ void DescribeFill(const FillData& fill, CellDescription& cell) {
     cell.fillColor = static_cast<int>(fill.bgColor.ExcelRgb());
     cell.fillColorIndex = ExcelColorIndex(fill.bgColor.rgb);
   } else {
-    cell.fillColorIndex = kXlAutomatic;
+    cell.fillColorIndex = xlAutomatic;
   }
 }
 
@@ -158,7 +155,7 @@ void CRangeRecords::DescribeFormat(const CellData* data, const CellStyle& style,
 void CRangeRecords::DescribeBorders(int row, int column, const CellStyle& style, CellDescription& cell) const {
   const BorderData& own = style.border;
   auto edge = [&](const BorderEdge& mine, int neighbourRow, int neighbourColumn, BorderEdge BorderData::*facing) {
-    if (ExcelBorderStyle(mine.style).lineStyle != kXlNone) return Edge(mine, 1);
+    if (ExcelBorderStyle(mine.style).lineStyle != xlNone) return Edge(mine, 1);
     bool inGrid = neighbourRow >= 1 && neighbourColumn >= 1 && neighbourRow <= kMaxRow && neighbourColumn <= kMaxColumn;
     return inGrid ? Edge(StyleAt(neighbourRow, neighbourColumn).border.*facing, 0) : EdgeDescription{};
   };

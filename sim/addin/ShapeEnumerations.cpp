@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "automation/ExcelEnumerations.h"
 #include "automation/ShapeRecordLayout.h"
 #include "sim/addin/NamedValues.h"
 
@@ -140,8 +141,11 @@ constexpr Named<int> kArrowheadSizes[] = {
     {"sm", kMsoArrowheadShort}, {"med", kMsoArrowheadMedium}, {"lg", kMsoArrowheadLong}};
 
 constexpr Named<int> kHorizontalAlignments[] = {
-    {"l", -4131}, {"ctr", -4108}, {"r", -4152}, {"just", -4130}, {"justLow", -4130}, {"dist", -4117}, {"thaiDist", -4117}};
-constexpr Named<int> kVerticalAlignments[] = {{"t", -4160}, {"ctr", -4108}, {"b", -4107}, {"just", -4130}, {"dist", -4117}};
+    {"l", xlLeft},          {"ctr", xlCenter},          {"r", xlRight},
+    {"just", xlJustify},    {"justLow", xlJustify},     {"dist", xlDistributed},
+    {"thaiDist", xlDistributed}};
+constexpr Named<int> kVerticalAlignments[] = {
+    {"t", xlTop}, {"ctr", xlCenter}, {"b", xlBottom}, {"just", xlJustify}, {"dist", xlDistributed}};
 
 // The guides behind adjustments 1 and 2 of a preset, with their defaults in
 // DrawingML's units; `angles` when they are angles (60000ths of a degree).
@@ -204,8 +208,8 @@ int AutoShapeTypeOf(std::string_view preset) { return Lookup(kAutoShapeTypes, pr
 int DashStyleOf(std::string_view dash) { return Lookup(kDashStyles, dash, kMsoLineSolid); }
 int ArrowheadStyleOf(std::string_view type) { return Lookup(kArrowheadStyles, type, kMsoArrowheadNone); }
 int ArrowheadSizeOf(std::string_view size) { return Lookup(kArrowheadSizes, size, kMsoArrowheadMedium); }
-int TextHorizontalAlignmentOf(std::string_view align) { return Lookup(kHorizontalAlignments, align, -4131); }
-int TextVerticalAlignmentOf(std::string_view anchor) { return Lookup(kVerticalAlignments, anchor, -4160); }
+int TextHorizontalAlignmentOf(std::string_view align) { return Lookup(kHorizontalAlignments, align, xlLeft); }
+int TextVerticalAlignmentOf(std::string_view anchor) { return Lookup(kVerticalAlignments, anchor, xlTop); }
 
 ShapeAdjustments AdjustmentsOf(std::string_view preset, const std::map<std::string, double>& guides) {
   const AdjustmentGuides* known = Find(kAdjustmentGuides, preset);

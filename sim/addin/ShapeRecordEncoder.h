@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/ExcelEnumerations.h"
 #include "automation/ShapeRecordLayout.h"
 
 namespace sim {
@@ -34,9 +35,9 @@ struct ShapeDescription {
   int horizontalFlip = 0;
   int shapeType = kMsoAutoShape;
   int autoShapeType = kMsoShapeRectangle;
-  int textHorizontalAlignment = -4131;  // xlHAlignLeft
-  int textVerticalAlignment = -4160;    // xlVAlignTop
-  int textUnderline = -4142;            // xlUnderlineStyleNone
+  int textHorizontalAlignment = xlLeft;
+  int textVerticalAlignment = xlTop;
+  int textUnderline = xlUnderlineStyleNone;
   int textColor = 0;
   int connector = 0;
   int connectorType = kMsoConnectorStraight;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "automation/ExcelEnumerations.h"
 #include "sim/Strings.h"
 #include "sim/addin/CellRecordEncoder.h"
 #include "sim/excel/RangeAddress.h"
@@ -39,9 +40,11 @@ EdgeDescription Edge(const std::string& style, int colour) {
   struct Style {
     const char* name;
     int lineStyle, weight;
-  } styles[] = {{"thin", 1, 2},        {"medium", 1, -4138},    {"thick", 1, 4},     {"double", -4119, 4},
-                {"dashed", -4115, 2},  {"dotted", -4118, 2},    {"hair", 1, 1},      {"dashDot", 4, 2},
-                {"dashDotDot", 5, 2},  {"none", -4142, 2}};
+  } styles[] = {{"thin", xlContinuous, xlThin},     {"medium", xlContinuous, xlMedium},
+                {"thick", xlContinuous, xlThick},   {"double", xlDouble, xlThick},
+                {"dashed", xlDash, xlThin},         {"dotted", xlDot, xlThin},
+                {"hair", xlContinuous, xlHairline}, {"dashDot", xlDashDot, xlThin},
+                {"dashDotDot", xlDashDotDot, xlThin}, {"none", xlLineStyleNone, xlThin}};
   for (const auto& s : styles)
     if (style == s.name) return {s.lineStyle, s.weight, colour, 0};
   throw std::runtime_error("unknown border style " + style);
@@ -71,13 +74,13 @@ void ApplyBorders(const json& borders, int colour, CellDescription& cell) {
 }
 
 int Alignment(const std::string& a) {
-  if (a == "left") return -4131;
-  if (a == "center") return -4108;
-  if (a == "right") return -4152;
-  if (a == "general") return 1;
-  if (a == "centerAcross") return 7;
-  if (a == "top") return -4160;
-  if (a == "bottom") return -4107;
+  if (a == "left") return xlLeft;
+  if (a == "center") return xlCenter;
+  if (a == "right") return xlRight;
+  if (a == "general") return xlGeneral;
+  if (a == "centerAcross") return xlCenterAcrossSelection;
+  if (a == "top") return xlTop;
+  if (a == "bottom") return xlBottom;
   throw std::runtime_error("unknown alignment " + a);
 }
 

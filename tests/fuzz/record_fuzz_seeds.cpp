@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/ExcelEnumerations.h"
 #include "sim/addin/CellRecordEncoder.h"
 
 namespace {
@@ -33,19 +34,19 @@ int main(int argc, char** argv) {
   sim::CellDescription runs = Cell("$B$3", "$B$3:$D$5");
   runs.text = u"HelloWorld";
   runs.runDescription = "Arial|b1|i0|s0|4:Times New Roman|b0|i1|s1|9";
-  runs.diagonalDown = {-4119, 4, 0xFF};
+  runs.diagonalDown = {xlDouble, xlThick, 0xFF};
   cells.push_back(runs);
 
   sim::CellDescription fraction = Cell("$C$4", "$B$3:$D$5");
   fraction.text = u"1 1/2\" and 3/4";
-  fraction.pattern = -4125;
+  fraction.pattern = xlGray50;
   fraction.fillColorIndex = 6;
   cells.push_back(fraction);
 
   sim::CellDescription wide = Cell("$AB$12", "$AB$12:$AC$12");
   wide.text = u"Summe \u00FCber alles";
-  wide.orientation = -4171;
-  wide.bottomEdge = {-4119, -4138, 0x00FF00, 1};
+  wide.orientation = xlUpward;
+  wide.bottomEdge = {xlDouble, xlMedium, 0x00FF00, 1};
   cells.push_back(wide);
 
   cells.push_back(Cell("", ""));  // a placeholder

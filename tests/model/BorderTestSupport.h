@@ -9,7 +9,7 @@
 
 #include "model/BorderProcessing.h"
 #include "model/CQuorvelle.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "tests/TestSupport.h"
 
 class BorderTest : public HostTest {

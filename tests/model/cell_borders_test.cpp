@@ -1,5 +1,5 @@
 // A cell's edges: lookup by Excel's border index, kinds and style derivation.
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "tests/model/ModelTestSupport.h"
 
 namespace {

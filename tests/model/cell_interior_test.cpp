@@ -2,7 +2,7 @@
 #include <string>
 
 #include "model/CAutoInterior.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "tests/model/ModelTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "tests/model/ModelTestSupport.h"
 
 namespace {

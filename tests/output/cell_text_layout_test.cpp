@@ -7,7 +7,7 @@
 
 #include "host/mstext.h"
 #include "model/CQuorvelle.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "tests/output/TextTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "model/CellRecord.h"
 #include "model/CellRecordConversion.h"
 #include "model/CharacterRuns.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "output/TextSpill.h"
 #include "settings/ExcelFontMap.h"

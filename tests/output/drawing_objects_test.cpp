@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "automation/ExcelEnumerations.h"
 #include "automation/ShapeRecordLayout.h"
 #include "output/COvalShape.h"
 #include "output/CPictureShape.h"
@@ -430,18 +431,18 @@ TEST_F(DrawingObjectsTest, TextCellsOfShapesTakeTheRecordsFontAndTheShapesAlignm
   struct Case {
     int autoShapeType;
     int horizontal, vertical;
-  } cases[] = {{kMsoShapeRectangle, -4152, -4160},
-               {kMsoShapeOctagon, -4108, -4108},
-               {kMsoShapeHexagon, -4108, -4108},
-               {kMsoShapeIsoscelesTriangle, -4108, -4107}};
+  } cases[] = {{kMsoShapeRectangle, xlRight, xlTop},
+               {kMsoShapeOctagon, xlCenter, xlCenter},
+               {kMsoShapeHexagon, xlCenter, xlCenter},
+               {kMsoShapeIsoscelesTriangle, xlCenter, xlBottom}};
   table.Setup.CellDrawingUnits = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.autoShapeType);
     table.ShapeTextCells.clear();
     sim::ShapeDescription shape = AutoShape(c.autoShapeType);
     shape.text = u"Gate\nNorth";
-    shape.textHorizontalAlignment = -4152;
-    shape.textVerticalAlignment = -4160;
+    shape.textHorizontalAlignment = xlRight;
+    shape.textVerticalAlignment = xlTop;
     shape.fontName = "Arial";
     shape.fontSize = 14;
     shape.textBold = true;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "tests/output/DrawerTestSupport.h"
 

@@ -2,7 +2,7 @@
 // areas.
 #include <string>
 
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "model/LayoutPasses.h"
 #include "tests/output/OutputTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "host/msoutput.h"
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "sim/SimFailures.h"
 #include "support/Breadcrumbs.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ExcelConstants.h"
+#include "automation/ExcelEnumerations.h"
 #include "output/CQVUtiMStation.h"
 #include "tests/output/TextTestSupport.h"
 

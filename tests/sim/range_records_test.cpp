@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "automation/ExcelEnumerations.h"
 #include "model/CellRecordConversion.h"
 #include "sim/Strings.h"
 #include "sim/addin/CellRecordEncoder.h"
@@ -40,11 +41,19 @@ TEST(RangeRecordsTest, EveryBorderStyleIsSentAsExcelsLineStyleAndWeight) {
     const char* label;
     int lineStyle, weight;
   } cases[] = {
-      {"THIN", 1, 2},          {"MEDIUM", 1, -4138},          {"THICK", 1, 4},
-      {"HAIR", 1, 1},          {"DOUBLE", -4119, 4},          {"DOTTED", -4118, 2},
-      {"DASHED", -4115, 2},    {"MEDIUM_DASHED", -4115, -4138}, {"DASH_DOT", 4, 2},
-      {"MEDIUM_DASH_DOT", 4, -4138}, {"DASH_DOT_DOT", 5, 2}, {"MEDIUM_DASH_DOT_DOT", 5, -4138},
-      {"SLANTED_DASH_DOT", 13, -4138},
+      {"THIN", xlContinuous, xlThin},
+      {"MEDIUM", xlContinuous, xlMedium},
+      {"THICK", xlContinuous, xlThick},
+      {"HAIR", xlContinuous, xlHairline},
+      {"DOUBLE", xlDouble, xlThick},
+      {"DOTTED", xlDot, xlThin},
+      {"DASHED", xlDash, xlThin},
+      {"MEDIUM_DASHED", xlDash, xlMedium},
+      {"DASH_DOT", xlDashDot, xlThin},
+      {"MEDIUM_DASH_DOT", xlDashDot, xlMedium},
+      {"DASH_DOT_DOT", xlDashDotDot, xlThin},
+      {"MEDIUM_DASH_DOT_DOT", xlDashDotDot, xlMedium},
+      {"SLANTED_DASH_DOT", xlSlantDashDot, xlMedium},
   };
   auto labels = CellsByLabel(*book);
   for (const auto& c : cases) {
@@ -94,7 +103,7 @@ TEST(RangeRecordsTest, EveryPatternIsSentAsExcelsPatternWithItsColours) {
   auto book = Fixture("47_xlsxfill.xlsx");  // each pattern below its name
   const std::map<std::string, int> patterns = {
       {"solid", 1},          {"darkGray", -4126},      {"mediumgray", -4125},     {"lightGray", -4124},
-      {"gray125", 17},       {"gray0625", 18},         {"darkHorizontal", -4128}, {"darkVertical", -4166},
+      {"gray125", 17},       {"gray0625", 18},         {"darkHorizontal", xlHorizontal}, {"darkVertical", xlVertical},
       {"darkDown", -4121},   {"darkUp", -4162},        {"darkGrid", 9},           {"darkTrellis", 10},
       {"lightHorizontal", 11}, {"lightVertical", 12},  {"lightDown", 13},         {"lightUp", 14},
       {"lightGrid", 15},     {"lightTrellis", 16},
@@ -140,10 +149,13 @@ TEST(RangeRecordsTest, AlignmentsAreExcelsWithGeneralResolvedAsTheValueIsShown) 
     const char* address;
     int horizontal, vertical;
   } cases[] = {
-      {"A1", -4131, -4107}, {"A2", -4131, -4107}, {"A3", -4108, -4107}, {"A4", -4152, -4107},
-      {"A5", 5, -4107},     {"A6", -4130, -4107}, {"A7", 7, -4107},     {"A8", -4117, -4107},
-      {"A10", -4131, -4108}, {"A11", -4131, -4160}, {"A12", -4131, -4130}, {"A13", -4131, -4117},
-      {"A14", -4108, -4108},
+      {"A1", xlLeft, xlBottom},        {"A2", xlLeft, xlBottom},
+      {"A3", xlCenter, xlBottom},      {"A4", xlRight, xlBottom},
+      {"A5", xlFill, xlBottom},        {"A6", xlJustify, xlBottom},
+      {"A7", xlCenterAcrossSelection, xlBottom}, {"A8", xlDistributed, xlBottom},
+      {"A10", xlLeft, xlCenter},       {"A11", xlLeft, xlTop},
+      {"A12", xlLeft, xlJustify},      {"A13", xlLeft, xlDistributed},
+      {"A14", xlCenter, xlCenter},
   };
   for (const auto& c : cases) {
     CellDescription cell = DescribeCell(*book, c.address);
@@ -164,8 +176,8 @@ TEST(RangeRecordsTest, AlignmentsAreExcelsWithGeneralResolvedAsTheValueIsShown) 
     int horizontal;
     const char* text;
     const char* value;
-  } general[] = {{"A1", -4152, "12.5", "12.5"}, {"B1", -4131, "x", "x"}, {"C1", -4108, "TRUE", "TRUE"},
-                 {"D1", -4108, "#DIV/0!", "#DIV/0!"}, {"E1", -4131, "", ""}};
+  } general[] = {{"A1", xlRight, "12.5", "12.5"}, {"B1", xlLeft, "x", "x"}, {"C1", xlCenter, "TRUE", "TRUE"},
+                 {"D1", xlCenter, "#DIV/0!", "#DIV/0!"}, {"E1", xlLeft, "", ""}};
   for (const auto& c : general) {
     CellDescription cell = DescribeCell(*values, c.address);
     EXPECT_EQ(c.horizontal, cell.horizontalAlignment) << c.address;
@@ -180,7 +192,11 @@ TEST(RangeRecordsTest, RotationsAreReportedAsExcelsOrientation) {
   for (const auto& [label, address] : CellsByLabel(*book)) {
     SCOPED_TRACE(label);
     int degrees = std::stoi(label.substr(label.find(':') + 1));
-    int expected = degrees == 255 ? -4166 : degrees == 90 ? -4171 : degrees == -90 ? -4170 : degrees == 0 ? -4128 : degrees;
+    const int expected = degrees == 255  ? xlVertical
+                         : degrees == 90  ? xlUpward
+                         : degrees == -90 ? xlDownward
+                         : degrees == 0   ? xlHorizontal
+                                          : degrees;
     EXPECT_EQ(expected, DescribeCell(*book, address).orientation);
     ++seen;
   }
@@ -193,7 +209,7 @@ TEST(RangeRecordsTest, IndentWrapFontsAndUnderlinesComeFromTheCellsFormat) {
   EXPECT_TRUE(wrap.wrapText);
   CellDescription indent = DescribeCell(*book, "D11");
   EXPECT_EQ(4, indent.indentLevel);
-  EXPECT_EQ(-4131, indent.horizontalAlignment);
+  EXPECT_EQ(xlLeft, indent.horizontalAlignment);
   EXPECT_EQ(45, DescribeCell(*book, "D12").orientation);
   CellDescription plain = DescribeCell(*book, "D2");
   EXPECT_FALSE(plain.wrapText);
@@ -294,7 +310,7 @@ TEST(RangeRecordsTest, NumberFormatsGiveTheShownTextAndCarryTheCodeAndTheValue) 
     CellDescription cell = DescribeCell(*book, c.address);
     EXPECT_EQ(c.text, Text(cell)) << c.address;
     EXPECT_EQ(c.code, cell.textInfo1) << c.address;
-    EXPECT_EQ(-4152, cell.horizontalAlignment) << c.address;
+    EXPECT_EQ(xlRight, cell.horizontalAlignment) << c.address;
   }
   EXPECT_EQ("39045", DescribeCell(*book, "B3").textInfo2);
   EXPECT_EQ("10.52", DescribeCell(*book, "B13").textInfo2);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "automation/ExcelEnumerations.h"
 #include "automation/ShapeRecordLayout.h"
 #include "platform/registry.h"
 #include "sim/addin/AddinOptions.h"
@@ -138,8 +139,8 @@ TEST_F(RangeShapesTest, ArrowheadsAdjustmentsAndTextsInOfficesValues) {
   EXPECT_EQ(1, box.bytes[kShapeTextBold]);
   EXPECT_EQ(1, box.bytes[kShapeTextItalic]);
   EXPECT_EQ(2, box.Int(kShapeTextUnderline));  // xlUnderlineStyleSingle
-  EXPECT_EQ(-4131, box.Int(kShapeTextHorizontalAlignment));
-  EXPECT_EQ(-4160, box.Int(kShapeTextVerticalAlignment));
+  EXPECT_EQ(xlLeft, box.Int(kShapeTextHorizontalAlignment));
+  EXPECT_EQ(xlTop, box.Int(kShapeTextVerticalAlignment));
   const std::u16string text = u"This is some text";
   EXPECT_EQ(0, std::memcmp(text.data(), box.bytes.data() + kShapeText.offset, text.size() * 2));
 }

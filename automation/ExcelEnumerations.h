@@ -1,5 +1,6 @@
-// Excel's enumeration values that the table model interprets. They are stored in the
-// model exactly as Excel defines them.
+// Excel's enumeration values as its object model reports them: what the companion
+// add-in sends in its records and the table model interprets, stored exactly as Excel
+// defines them. The add-in's side and the module's read them from here.
 #pragma once
 
 // Horizontal alignment.
@@ -8,6 +9,9 @@ constexpr int xlLeft = -4131;
 constexpr int xlCenter = -4108;
 constexpr int xlRight = -4152;
 constexpr int xlCenterAcrossSelection = 7;
+constexpr int xlFill = 5;
+constexpr int xlJustify = -4130;
+constexpr int xlDistributed = -4117;
 
 // Vertical alignment (xlCenter above).
 constexpr int xlTop = -4160;
@@ -52,6 +56,15 @@ constexpr int xlEdgeRight = 10;
 constexpr int xlNone = -4142;
 constexpr int xlAutomatic = -4105;
 constexpr int xlUnderlineStyleNone = -4142;
+constexpr int xlUnderlineStyleSingle = 2;
+constexpr int xlUnderlineStyleDouble = -4119;
+constexpr int xlUnderlineStyleSingleAccounting = 4;
+constexpr int xlUnderlineStyleDoubleAccounting = 5;
+
+// Solid fills and the gradients.
+constexpr int xlSolid = 1;
+constexpr int xlPatternLinearGradient = 4000;
+constexpr int xlPatternRectangularGradient = 4001;
 
 // Fill patterns that become hatches.
 constexpr int xlChecker = 9;
