@@ -73,7 +73,7 @@ void PrepareNextTable() {
     link.Path = listImportMode ? next->WorkbookPath : signalWindow->linkInfo.Path;
     link.Worksheet = next->SheetName;
     link.Range = next->RangeAddress;
-    ReadWorkbookSaveTime(link);
+    TakeWorkbookSaveTime(link, *next);
     MSElement header = MakeTableHeader(link, true);
     mdlElmdscr_new(&pendingTableCell, nullptr, &header);
     CQVUtiMStation::OutputTableToDgn(*next, pendingTableCell, nullptr, FuncState);

@@ -220,6 +220,13 @@ int OperateItem(ExcelApplication& excel, xlslinkinfo& item, bool openWorkbook, b
       return 0;
     }
   }
+  // The save time of the file as Excel opens it, kept for every range read from it: a
+  // workbook saved again meanwhile then looks newer than its tables.
+  if (openWorkbook) {
+    COleDateTime fileTime;
+    signalWindow->importedSaveTime.reset();
+    if (local && ReadFileModificationTime(excelPath, &fileTime)) signalWindow->importedSaveTime = fileTime;
+  }
   std::shared_ptr<ExcelWorkbook> book =
       openWorkbook ? OpenLinkedWorkbook(excel, item, excelPath, kProjectWiseUpdateMode) : excel.ActiveWorkbook();
   if (!book) return 0;

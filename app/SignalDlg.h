@@ -61,6 +61,9 @@ class CSignalDlg {
   std::vector<std::unique_ptr<CQuorvelle>> furtherTables;
   std::vector<std::unique_ptr<CQuorvelle>> placedTables;
   xlslinkinfo linkInfo;
+  // The save time of the workbook an import is reading, taken before Excel opened it;
+  // the tables of its ranges keep it.
+  std::optional<COleDateTime> importedSaveTime;
   std::string transferredPath;
   ExcelApplicationPtr excelApp;
   int excelVersion = 9;

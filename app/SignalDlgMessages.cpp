@@ -23,7 +23,10 @@ LRESULT CSignalDlg::OnBeginTable(WPARAM wParam, LPARAM lParam) {
     furtherTables.push_back(std::make_unique<CQuorvelle>());
     currentTable = furtherTables.back().get();
   }
-  if (currentTable) currentTable->WorkbookPath = linkInfo.Path;
+  if (currentTable) {
+    currentTable->WorkbookPath = linkInfo.Path;
+    if (listImportMode) currentTable->WorkbookSaveTime = importedSaveTime;
+  }
   ReadOptions(FuncState, CommandView());
   return 0;
 }

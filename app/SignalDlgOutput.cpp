@@ -66,7 +66,7 @@ void CSignalDlg::OutputToDgn() {
     link.Path = moduleTable.WorkbookPath;
     link.Worksheet = moduleTable.SheetName;
     link.Range = moduleTable.RangeAddress;
-    ReadWorkbookSaveTime(link);
+    TakeWorkbookSaveTime(link, moduleTable);
     MSElement header = MakeTableHeader(link, true);
     mdlElmdscr_new(&pendingTableCell, nullptr, &header);
     mdlOutput_prompt(kOutputPromptTableOrigin);

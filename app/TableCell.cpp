@@ -4,6 +4,7 @@
 
 #include "app/AppTexts.h"
 #include "app/ModuleState.h"
+#include "model/CQuorvelle.h"
 #include "host/mslinkage.h"
 #include "host/msmodel.h"
 #include "host/mssystem.h"
@@ -40,6 +41,13 @@ std::optional<MSElement> MakeLinkedTableHeader(const xlslinkinfo& link, bool wit
   MSElement header = EmptyTableHeader();
   if (SaveXlsInfoToLinkage(&header, link, withProperties, FuncState) == 0) return std::nullopt;
   return header;
+}
+
+void TakeWorkbookSaveTime(xlslinkinfo& link, const CQuorvelle& table) {
+  if (table.WorkbookSaveTime)
+    link.LastSaveTime = *table.WorkbookSaveTime;
+  else
+    ReadWorkbookSaveTime(link);
 }
 
 void ReadWorkbookSaveTime(xlslinkinfo& link) {

@@ -7,6 +7,8 @@
 #include "output/LinkData.h"
 #include "settings/QuorvelleSetup.h"
 
+class CQuorvelle;
+
 // A new table cell header "Cell_Quorvelle" with the link data written on it, the
 // option set in force as its properties when asked. When the link data cannot be
 // written the header is made all the same: a new table is drawn unlinked, and the
@@ -19,6 +21,9 @@ std::optional<MSElement> MakeLinkedTableHeader(const xlslinkinfo& link, bool wit
 // The workbook file's last modification time into the link; the user is told when it
 // cannot be read, since the table then keeps no save time to compare at its update.
 void ReadWorkbookSaveTime(xlslinkinfo& link);
+// The save time the table's workbook had when its range was read, when that was taken;
+// else the file's as above.
+void TakeWorkbookSaveTime(xlslinkinfo& link, const CQuorvelle& table);
 
 // Whether the workbook of the link can be opened: a ProjectWise document ("*") or a
 // web address ("https://") is taken as there; a local path is resolved against the

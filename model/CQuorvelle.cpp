@@ -56,4 +56,5 @@ void CQuorvelle::Reset() {
   RangeAddress.clear();
   SheetName.clear();
   WorkbookPath.clear();
+  WorkbookSaveTime.reset();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/CAutoShape.h"
 #include "model/CQuorvelleRow.h"
 #include "model/CellRecord.h"
+#include "support/OleDateTime.h"
 #include "support/Serialisable.h"
 #include "settings/QuorvelleSetup.h"
 
@@ -48,6 +50,10 @@ class CQuorvelle : public CSerialisable {
   std::string RangeAddress;
   std::string SheetName;
   std::string WorkbookPath;
+  // The save time of the workbook the range was read from, when it was taken before
+  // Excel opened the file (an import's); none: the file is asked when the table is
+  // placed.
+  std::optional<COleDateTime> WorkbookSaveTime;
   std::vector<CQuorvelleRow> Rows;
   std::vector<std::unique_ptr<CAutoShape>> Shapes;
   std::vector<CAutoCell> ShapeTextCells;

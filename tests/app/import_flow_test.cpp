@@ -1,12 +1,14 @@
 // The import of several ranges: the dialog that composes the list (its order, its
 // checks, the list file, in-place edits, the registry list) and the run that opens
 // each workbook once, sends each range and places the tables at the points given.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "app/AcadFunc.h"
 #include "app/Exports.h"
 #include "app/ImportMultiTablesDialog.h"
+#include "host/msscan.h"
 #include "host/msstate.h"
 #include "platform/msgbox.h"
 #include "settings/ImportList.h"
@@ -14,7 +16,9 @@
 #include "sim/SimDialogs.h"
 #include "sim/SimHost.h"
 #include "sim/SimOutput.h"
+#include "sim/excel/SelectionTransfer.h"
 #include "sim/excel/SimExcel.h"
+#include "sim/excel/StandInApplication.h"
 #include "sim/platform/SimPlatform.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -372,6 +376,28 @@ TEST_F(ImportTest, AProjectWiseDocumentIsOpenedThroughTheComponent) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(std::string::npos, boxes.back().find("Doors.xlsx")) << boxes.back();
   sim::SetExcelStartup(nullptr);
+}
+
+// A workbook saved again while the import reads it: its tables keep the save time of
+// the version they were drawn from, so that an update draws the newer one.
+TEST_F(ImportTest, AWorkbookSavedWhileItIsReadLooksNewerThanItsTables) {
+  const std::string book = dir.File("A.xlsx");
+  sim::SetExcelStartup([book](ExcelApplication& excel) {
+    sim::SetExcelTransfer(excel, [book](ExcelApplication& in, int) {
+      ASSERT_EQ("", sim::SendSelectedRange(dynamic_cast<sim::StandInExcel&>(in).state()));
+      WriteWorkbook(book, "Sheet1", "newer");
+      std::filesystem::last_write_time(book, std::filesystem::last_write_time(book) + std::chrono::seconds(20));
+    });
+  });
+  Import({{Win("A.xlsx"), "Sheet1", "A1:A1"}}, {{0, 0, 0}});
+  sim::SetExcelStartup(nullptr);
+  ASSERT_EQ(std::vector<std::string>{"A.xlsx"}, TableTexts());
+
+  mdlSelect_freeAll();
+  mdlSelect_addElement(Elements()[0]["filePos"].get<ULong>(), mdlModelRef_getActive(), 0);
+  Quorvelle_Update_Selected();
+  sim::PumpMessages();
+  EXPECT_EQ(std::vector<std::string>{"newer"}, TableTexts());
 }
 
 TEST_F(ImportTest, APathWithoutTheServerMarkIsNoProjectWiseDocument) {
