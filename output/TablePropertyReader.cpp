@@ -68,8 +68,8 @@ void ReadTableProperty(UShort key, std::string_view text) {
     setup.**real = property->number ? CheckedNumber(*property->number, text) : DecimalPrefixToDouble(text);
   else if (auto level = std::get_if<LevelOption QuorvelleSetup::*>(&property->member))
     SetLevelName(setup.**level, text);
-  else if (property->sizeTable)
-    setup.*std::get<std::string QuorvelleSetup::*>(property->member) = CheckedSizeTable(property->sizeTable, std::string(text));
+  else if (auto table = std::get<std::string QuorvelleSetup::*>(property->member); property->sizeTable)
+    setup.*table = CheckedSizeTable(property->sizeTable, std::string(text));
   else
-    setup.*std::get<std::string QuorvelleSetup::*>(property->member) = text;
+    setup.*table = text;
 }

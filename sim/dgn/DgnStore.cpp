@@ -425,7 +425,8 @@ std::unique_ptr<DgnModel> LoadModel(const std::string& linuxPath, std::string& e
   } catch (const std::exception& e) {
     const int code = sqlite3_errcode(db.get()) & 0xFF;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-      error = "The design file " + linuxPath + " is in use by another program, which keeps it locked; try again once it has let go of it.";
+      error = "The design file " + linuxPath +
+              " is in use by another program, which keeps it locked; try again once it has let go of it.";
     else
       error = "The design file " + linuxPath + " is damaged: " + e.what();
     return nullptr;

@@ -57,8 +57,8 @@ std::string MicroStationFont(const IDialogPresenter& d, int combo, const std::st
   std::string found;
   for (const std::string& item : d.ControlItems(combo)) {
     const std::size_t label = item.find(") ");
-    if (item.empty() || item.front() != '(' || label == std::string::npos || !sim::EqualsIgnoringCase(item.substr(label + 2), text))
-      continue;
+    const bool labelled = !item.empty() && item.front() == '(' && label != std::string::npos;
+    if (!labelled || !sim::EqualsIgnoringCase(item.substr(label + 2), text)) continue;
     if (!found.empty()) return text;
     found = item;
   }
