@@ -13,17 +13,7 @@
 # Exits 1 when a target does not hold.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
-
-run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-missing=()
-command -v soffice > /dev/null || missing+=(libreoffice-calc-nogui)
-[ -x /usr/bin/time ] || missing+=(time)
-if ((${#missing[@]} > 0)); then
-  export DEBIAN_FRONTEND=noninteractive
-  run apt-get update
-  run apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/deps.sh --bench libreoffice-calc-nogui time
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_SANITIZE=OFF -DQV_TESTS=OFF -DQV_BENCH=ON > /dev/null
 cmake --build build-bench -j "$(nproc)" --target quorvelle grid_workbook QuorvelleV8i_standin > /dev/null
