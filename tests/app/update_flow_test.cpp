@@ -38,6 +38,20 @@ class UpdateFlowTest : public PlacedTableTest {
     ASSERT_EQ(1u, Elements().size());
     placed = Elements()[0];
   }
+  // A table cell of the header with one line, added to the model and selected alone.
+  static bool AddTableCell(const MSElement& header) {
+    MSElementDescr* cell = nullptr;
+    mdlElmdscr_new(&cell, nullptr, &header);
+    MSElement line;
+    const DPoint3d ends[2] = {{0, 500, 0}, {50, 500, 0}};
+    mdlLine_create(&line, nullptr, ends);
+    mdlElmdscr_appendElement(cell, &line);
+    const ULong filePos = mdlElmdscr_add(cell);
+    mdlElmdscr_freeAll(&cell);
+    mdlSelect_freeAll();
+    if (filePos != 0) mdlSelect_addElement(filePos, mdlModelRef_getActive(), 0);
+    return filePos != 0;
+  }
   static void SelectTheTables() {
     mdlSelect_freeAll();
     for (const auto& element : Elements()) mdlSelect_addElement(element["filePos"].get<ULong>(), mdlModelRef_getActive(), 0);
@@ -278,16 +292,7 @@ TEST_F(UpdateFlowTest, ATableWhoseLinkNamesNoWorkbookIsSaidSo) {
   link.Worksheet = "Doors";
   MSElement header = MakeTableHeader(link, false);
   ASSERT_EQ(SUCCESS, mdlLinkage_appendStringLinkage(&header, 4, u""));  // the path, empty
-  MSElementDescr* cell = nullptr;
-  mdlElmdscr_new(&cell, nullptr, &header);
-  MSElement line;
-  const DPoint3d ends[2] = {{0, 500, 0}, {50, 500, 0}};
-  mdlLine_create(&line, nullptr, ends);
-  mdlElmdscr_appendElement(cell, &line);
-  ASSERT_NE(0u, mdlElmdscr_add(cell));
-  mdlElmdscr_freeAll(&cell);
-  mdlSelect_freeAll();
-  mdlSelect_addElement(Elements().back()["filePos"].get<ULong>(), mdlModelRef_getActive(), 0);
+  ASSERT_TRUE(AddTableCell(header));
   sim::ClearOutputLog();
   Quorvelle_Update_Selected();
   const std::vector<std::string> printed = Printed();
@@ -304,17 +309,8 @@ TEST_F(UpdateFlowTest, AWebLinkIsNotLookedForOnDisk) {
   link.Worksheet = "Doors";
   link.Range = "$A$1:$B$2";
   MSElement header = MakeTableHeader(link, false);
-  MSElementDescr* cell = nullptr;
-  mdlElmdscr_new(&cell, nullptr, &header);
-  MSElement line;
-  const DPoint3d ends[2] = {{0, 500, 0}, {50, 500, 0}};
-  mdlLine_create(&line, nullptr, ends);
-  mdlElmdscr_appendElement(cell, &line);
-  ASSERT_NE(0u, mdlElmdscr_add(cell));
-  mdlElmdscr_freeAll(&cell);
+  ASSERT_TRUE(AddTableCell(header));
   ASSERT_EQ(2u, Elements().size());
-  mdlSelect_freeAll();
-  mdlSelect_addElement(Elements().back()["filePos"].get<ULong>(), mdlModelRef_getActive(), 0);
   sim::ClearOutputLog();
   Quorvelle_Update_Selected();
   for (const std::string& printed : Printed()) {
