@@ -17,9 +17,13 @@ const NumberOption kTopMarginOption{kValueTopMargin, kDefaultMarginText, 0, kMos
 const NumberOption kRotationDegreeOption{kValueRotationDegree, kDefaultRotationText, -kMostRotationDegrees,
                                          kMostRotationDegrees};
 
+bool Draws(const NumberOption& option, double value) {
+  return std::isfinite(value) && value >= option.least && value <= option.most;
+}
+
 double CheckedNumber(const NumberOption& option, std::string_view text) {
   const double value = DecimalPrefixToDouble(text);
-  if (std::isfinite(value) && value >= option.least && value <= option.most) return value;
+  if (Draws(option, value)) return value;
   const std::string shown(text);
   mdlOutput_printf(MSG_MESSAGE, kOptionCannotDraw, option.name, shown.c_str(), option.defaultText);
   return DecimalPrefixToDouble(option.defaultText);

@@ -27,6 +27,8 @@ extern const NumberOption kLeftMarginOption;
 extern const NumberOption kTopMarginOption;
 extern const NumberOption kRotationDegreeOption;
 
+// Whether the value lies in the range in which the option draws a table.
+bool Draws(const NumberOption& option, double value);
 // The value of the text, or the default's.
 double CheckedNumber(const NumberOption& option, std::string_view text);
 // The size table (ColumnWidths, RowHeights, FontSizes), or "" when it is longer than

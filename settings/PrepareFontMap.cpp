@@ -1,10 +1,9 @@
 #include "settings/PrepareFontMap.h"
 
-#include <cmath>
-
 #include "host/msoutput.h"
 #include "platform/paths.h"
 #include "settings/FontMapDlg.h"
+#include "settings/OptionChecks.h"
 #include "settings/OptionNames.h"
 #include "settings/FontMapTexts.h"
 #include "settings/Profile.h"
@@ -34,7 +33,7 @@ void PrepareFontMap(QuorvelleSetup& setup, EFuncState mode) {
     fileMap.LoadFromFile(path, nullptr);
     const double factor = DecimalPrefixToDouble(fileMap.m_strTextWFactor);
     if (!fileMap.m_strTextWFactor.empty() && currentOptionSet) {
-      if (std::isfinite(factor) && factor >= kLeastScale && factor <= kMostTextWFactor)
+      if (Draws(kTextWFactorOption, factor))
         currentOptionSet->TextWFactor = factor;
       else
         mdlOutput_printf(MSG_MESSAGE, kFontMapWidthFactorCannotDraw, fileMap.m_strTextWFactor.c_str(), path.c_str());
